@@ -1,0 +1,40 @@
+#include "startup.h"
+
+#include "form_look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdlib>
+
+bool DisplayAvailable()
+{
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    // A platform chosen explicitly (offscreen, for one) needs no display server.
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+void PrepareApplication(QApplication& app)
+{
+    // The interface is French whatever the user's locale, Qt's standard texts included.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* qtTranslation = new QTranslator(&app);
+    if (qtTranslation->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(qtTranslation);
+    }
+    QApplication::setFont(FormFont());
+}
+
+ApplicationWindows::ApplicationWindows()
+    : Form1()
+    , Form2(&Form1)
+    , Form3(Form1)
+{
+    Form1.AttachDialogs(Form2, Form3);
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Takes the README's picture of the main window: starts zav on a private X server, types the
+# given keys (default: "Send+More=Money" -> MAX through the access keys) and saves the window.
+# Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [KEY...]
+set -euo pipefail
+source "$(dirname "$0")/lib/private-x-server.sh"
+in_private_x_server "$0" "$@"
+
+build=${1:?build directory}
+output=${2:?output png}
+shift 2
+keys=("$@")
+[ ${#keys[@]} -gt 0 ] || keys=(alt+s m)
+
+"$build/app/zav" &
+app=$!
+trap 'kill "$app" 2>/dev/null || true' EXIT
+window=$(wait_for_main_window)
+focus_window "$window"
+for key in "${keys[@]}"; do
+    xdotool key "$key"
+    sleep 0.4
+done
+import -window "$window" "$output"
+echo "saved $output"

@@ -1,0 +1,3 @@
+#include "search_state.h"
+
+SearchStateFields SearchState;

@@ -1,0 +1,27 @@
+#include "form_look.h"
+
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+QFont FormFont()
+{
+    QFont font;
+    // Liberation Sans has the widths of the Windows sans-serif the layout was drawn with.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}

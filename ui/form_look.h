@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+// The font of every window: "MS Sans Serif" at 11 pixels where it exists, otherwise a
+// sans-serif narrow enough that no caption outgrows its control at the windows' fixed sizes.
+QFont FormFont();
+
+// Places a window in the middle of its screen's available area.
+void CentreOnScreen(QWidget& window);

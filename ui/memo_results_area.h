@@ -1,0 +1,20 @@
+#pragma once
+
+#include "results_area.h"
+
+class QPlainTextEdit;
+
+// The results area of the main window: the searches' lines go straight into the text view.
+class MemoResultsArea final : public ResultsArea {
+public:
+    explicit MemoResultsArea(QPlainTextEdit& memo);
+
+    void Clear() override;
+    void AppendText(std::string_view text) override;
+
+protected:
+    bool LastLineIsEmpty() const override;
+
+private:
+    QPlainTextEdit& memo_;
+};
