@@ -29,6 +29,7 @@ void PrepareApplication(QApplication& app)
         QApplication::installTranslator(qtTranslation);
     }
     QApplication::setFont(FormFont());
+    QApplication::setWindowIcon(ApplicationIcon());
 }
 
 ApplicationWindows::ApplicationWindows()

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the main window: starts zav on a private X server, types the
-# given keys (default: "Send+More=Money" -> MAX through the access keys) and saves the window.
-# Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [KEY...]
+# Takes the README's pictures: starts zav on a private X server, types the given keys (default:
+# "Send+More=Money" -> MAX through the access keys) and saves the window with the given title.
+# Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [WINDOW_TITLE [KEY...]]
 set -euo pipefail
 source "$(dirname "$0")/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
 build=${1:?build directory}
 output=${2:?output png}
-shift 2
+title=${3:-ZAV Aplication}
+shift $(($# < 3 ? $# : 3))
 keys=("$@")
 [ ${#keys[@]} -gt 0 ] || keys=(alt+s m)
 
@@ -21,5 +22,7 @@ for key in "${keys[@]}"; do
     xdotool key "$key"
     sleep 0.4
 done
-import -window "$window" "$output"
+sleep 0.5
+shot=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+import -window "$shot" "$output"
 echo "saved $output"

@@ -57,8 +57,10 @@ void TForm3::Button1Click()
 
 void TForm3::keyPressEvent(QKeyEvent* event)
 {
-    // Escape would reject the dialog; here it does nothing, and only OK closes by the keyboard.
-    if (event->key() == Qt::Key_Escape) {
+    // Only the OK button applies or closes: Escape would reject the dialog, and Enter would
+    // press OK from any control, so both do nothing unless OK itself has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape || (enter && focusWidget() != Button1)) {
         event->accept();
         return;
     }

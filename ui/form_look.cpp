@@ -15,6 +15,15 @@ QFont FormFont()
     return font;
 }
 
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/zav/zav-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 void CentreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen();

@@ -1,0 +1,295 @@
+#include "search_state.h"
+#include "solving_command.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// How a dialog is left.
+enum class Leave { ByOkClick, ByOkEnter, ByOkSpace, ByCloseButton };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationWindows> windows_;
+
+    TForm1& form1() { return windows_->Form1; }
+    TForm2& form2() { return windows_->Form2; }
+    TForm3& form3() { return windows_->Form3; }
+
+    // Chooses a menu item that opens a modal dialog and runs `inside` while the dialog is up;
+    // `inside` must close it. Fails the test if the dialog was not the active modal window.
+    void WhileModal(QAction* item, QDialog& dialog, const std::function<void()>& inside)
+    {
+        bool wasModal = false;
+        QTimer::singleShot(0, this, [&] {
+            wasModal = QApplication::activeModalWidget() == &dialog;
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            inside();
+            if (dialog.isVisible()) { // make sure the test cannot hang on a dialog left open
+                dialog.reject();
+            }
+        });
+        item->trigger();
+        QVERIFY(wasModal);
+        QVERIFY(dialog.isHidden());
+    }
+
+    void Leave(QDialog& dialog, ::Leave how)
+    {
+        switch (how) {
+        case Leave::ByOkClick:
+            QTest::mouseClick(form3().Button1, Qt::LeftButton);
+            break;
+        case Leave::ByOkEnter:
+            form3().Button1->setFocus();
+            QTest::keyClick(form3().Button1, Qt::Key_Return);
+            break;
+        case Leave::ByOkSpace:
+            form3().Button1->setFocus();
+            QTest::keyClick(form3().Button1, Qt::Key_Space);
+            break;
+        case Leave::ByCloseButton:
+            dialog.close();
+            break;
+        }
+    }
+
+    void VerifyCryptarithmMenu(bool allDifferent)
+    {
+        QCOMPARE(form1().Rsoudreleproblme1->isEnabled(), !allDifferent);
+        QCOMPARE(form1().Mthode11->isEnabled(), allDifferent);
+        QCOMPARE(form1().Mthode21->isEnabled(), allDifferent);
+        QCOMPARE(form1().Mthode31->isEnabled(), allDifferent);
+        QCOMPARE(SearchState.AllDifferentRequired, allDifferent);
+        QVERIFY(form1().RsoudreCarrmagique1->menuAction()->isEnabled());
+        for (QAction* item : form1().RsoudreCarrmagique1->actions()) {
+            QVERIFY(item->isEnabled());
+        }
+    }
+
+private slots:
+    void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+
+    void init()
+    {
+        windows_ = std::make_unique<ApplicationWindows>();
+        form1().show();
+        QVERIFY(QTest::qWaitForWindowActive(&form1()));
+    }
+
+    void cleanup()
+    {
+        windows_.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void constraintsDialogLayout()
+    {
+        QCOMPARE(form3().objectName(), QString("Form3"));
+        QCOMPARE(form3().windowTitle(), QString("Contraintes du problème S..+M..=M.."));
+        QCOMPARE(form3().size(), QSize(281, 99));
+        QCOMPARE(form3().minimumSize(), form3().maximumSize());
+        QVERIFY(form3().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!form3().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form3().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form3().windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+
+        QCOMPARE(form3().Button1->objectName(), QString("Button1"));
+        QCOMPARE(form3().Button1->text(), QString("&OK"));
+        QCOMPARE(form3().Button1->geometry(), QRect(200, 72, 75, 25));
+        QCOMPARE(form3().CheckBox1->objectName(), QString("CheckBox1"));
+        QCOMPARE(form3().CheckBox1->text(), QString("Toutes les lettres  sont différentes"));
+        QCOMPARE(form3().CheckBox1->geometry(), QRect(40, 16, 193, 17));
+        QVERIFY(form3().CheckBox1->isChecked());
+        QCOMPARE(form3().CheckBox2->objectName(), QString("CheckBox2"));
+        QCOMPARE(form3().CheckBox2->text(), QString("Le domaine des lettres est [0..9]"));
+        QCOMPARE(form3().CheckBox2->geometry(), QRect(40, 48, 209, 17));
+        QVERIFY(form3().CheckBox2->isChecked());
+        QVERIFY(!form3().CheckBox2->isEnabled());
+        QCOMPARE(form3().Button1->nextInFocusChain(), form3().CheckBox1);
+
+        // No caption is cut off with the fallback font.
+        for (QCheckBox* box : {form3().CheckBox1, form3().CheckBox2}) {
+            QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+        }
+        QVERIFY(form3().Button1->fontMetrics().horizontalAdvance("OK") < form3().Button1->width() - 8);
+    }
+
+    void okApplies_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<::Leave>("how");
+        QTest::newRow("unchanged, OK clicked") << true << Leave::ByOkClick;
+        QTest::newRow("unchecked, OK clicked") << false << Leave::ByOkClick;
+        QTest::newRow("unchecked, Enter on OK") << false << Leave::ByOkEnter;
+        QTest::newRow("unchecked, Space on OK") << false << Leave::ByOkSpace;
+    }
+    void okApplies()
+    {
+        QFETCH(bool, checked);
+        QFETCH(::Leave, how);
+        WhileModal(form1().Contraintes1, form3(), [&] {
+            form3().CheckBox1->setChecked(checked);
+            Leave(form3(), how);
+        });
+        VerifyCryptarithmMenu(checked);
+    }
+
+    void closingOtherwiseAppliesNothing()
+    {
+        WhileModal(form1().Contraintes1, form3(), [&] {
+            QTest::mouseClick(form3().CheckBox1, Qt::LeftButton);
+            QTest::keyClick(form3().CheckBox1, Qt::Key_Escape); // does nothing
+            QVERIFY(form3().isVisible());
+            form3().CheckBox1->setFocus();
+            QTest::keyClick(form3().CheckBox1, Qt::Key_Return); // nor does Enter off the button
+            QVERIFY(form3().isVisible());
+            Leave(form3(), Leave::ByCloseButton);
+        });
+        VerifyCryptarithmMenu(true);
+        QVERIFY(!form3().CheckBox1->isChecked()); // the box keeps what the user gave it
+
+        // The kept state is what OK applies next time.
+        WhileModal(form1().Contraintes1, form3(), [&] {
+            QVERIFY(!form3().CheckBox1->isChecked());
+            Leave(form3(), Leave::ByOkClick);
+        });
+        VerifyCryptarithmMenu(false);
+    }
+
+    void withoutDistinctLettersTheExhaustiveSearchListsRepeatedDigits()
+    {
+        WhileModal(form1().Contraintes1, form3(), [&] {
+            form3().CheckBox1->setChecked(false);
+            Leave(form3(), Leave::ByOkClick);
+        });
+        form1().Rsoudreleproblme1->trigger();
+        const QString text = form1().Memo1->toPlainText();
+        QVERIFY(text.contains("\n  0 * 0 * 0 * 0 * 0 * 0 * 9 * 1\n"));
+        QCOMPARE(text, QString::fromStdString(CommandOutput(SolvingCommands::SendMoreExhaustive)).replace("\r\n", "\n"));
+
+        // Back to distinct letters: the same search now lists the 25 solutions only.
+        WhileModal(form1().Contraintes1, form3(), [&] {
+            form3().CheckBox1->setChecked(true);
+            Leave(form3(), Leave::ByOkClick);
+        });
+        form1().Mthode31->trigger();
+        QVERIFY(form1().Memo1->toPlainText().endsWith("( 25 solutions trouvées).\n"));
+    }
+
+    void focusReturnsWhereItWas()
+    {
+        WhileModal(form1().Contraintes1, form3(), [&] {
+            QTRY_COMPARE(QApplication::focusWidget(), form3().Button1);
+            form3().CheckBox1->setFocus(Qt::TabFocusReason);
+            form3().close();
+        });
+        WhileModal(form1().Contraintes1, form3(), [&] {
+            QTRY_COMPARE(QApplication::focusWidget(), form3().CheckBox1);
+            form3().close();
+        });
+    }
+
+    void dialogsShowAgainWhereTheyWereLeft_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("constraints") << "Contraintes1" << "Form3";
+        QTest::newRow("about") << "Aproposde1" << "Form2";
+    }
+    void dialogsShowAgainWhereTheyWereLeft()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        auto* action = form1().findChild<QAction*>(item);
+        auto* box = form1().findChild<QDialog*>(dialog);
+        QVERIFY(action != nullptr && box != nullptr);
+        const QPoint screenCentre = form1().screen()->availableGeometry().center();
+        WhileModal(action, *box, [&] {
+            // Within the few pixels a window frame adds.
+            QVERIFY((box->frameGeometry().center() - screenCentre).manhattanLength() <= 6);
+            box->move(17, 23);
+            box->close();
+        });
+        WhileModal(action, *box, [&] {
+            QCOMPARE(box->pos(), QPoint(17, 23));
+            box->close();
+        });
+    }
+
+    void aboutBox()
+    {
+        QCOMPARE(form2().objectName(), QString("Form2"));
+        QCOMPARE(form2().windowTitle(), QString("A propos de ZAV"));
+        QCOMPARE(form2().size(), QSize(420, 248));
+        QCOMPARE(form2().minimumSize(), form2().maximumSize());
+        QVERIFY(form2().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form2().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form2().Label1->text(), QString("A"));
+        QCOMPARE(form2().Label3->text(), QString("ZAV"));
+        QCOMPARE(form2().Label2->text(), QString("Application"));
+        QVERIFY(form2().Label1->y() < form2().Label3->y() && form2().Label3->y() < form2().Label2->y());
+        QVERIFY(form2().Label3->font().bold());
+        QCOMPARE(form2().Label3->font().pixelSize(), 32);
+        QCOMPARE(form2().Label3->font().families().constFirst(), QString("Arial Black"));
+        QVERIFY(!form2().Label4->text().isEmpty());
+        QCOMPARE(form2().Bevel1->geometry(), QRect(280, 136, 137, 2));
+        QCOMPARE(form2().Bevel2->geometry(), QRect(0, 8, 276, 236));
+        QCOMPARE(form2().Button1->geometry(), QRect(336, 208, 75, 25));
+
+        // The picture keeps its own size, from the control's top-left corner, clipped by it.
+        QCOMPARE(form2().Image1->geometry(), QRect(1, 9, 273, 233));
+        const QPixmap picture = form2().Image1->pixmap();
+        QCOMPARE(picture.size(), QSize(277, 244));
+        QVERIFY(!form2().Image1->hasScaledContents());
+        QCOMPARE(form2().Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+        WhileModal(form1().Aproposde1, form2(), [&] {
+            QTRY_COMPARE(QApplication::focusWidget(), form2().Button1);
+            QTest::keyClick(form2().Button1, Qt::Key_Tab); // nothing else takes the focus
+            QCOMPARE(QApplication::focusWidget(), form2().Button1);
+            QTest::mouseClick(form2().Button1, Qt::LeftButton);
+        });
+    }
+
+    void aboutPictureIsDrawnUnscaled()
+    {
+        WhileModal(form1().Aproposde1, form2(), [&] {
+            const QImage shown = form2().Image1->grab().toImage().convertToFormat(QImage::Format_RGB888);
+            const QImage picture = form2().Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+            QCOMPARE(shown.size(), QSize(273, 233));
+            QCOMPARE(shown, picture.copy(0, 0, 273, 233));
+            form2().close();
+        });
+    }
+
+    void everyWindowShowsTheProgramIcon()
+    {
+        for (QWidget* window : {static_cast<QWidget*>(&form1()), static_cast<QWidget*>(&form2()),
+                                static_cast<QWidget*>(&form3())}) {
+            QVERIFY(!window->windowIcon().isNull());
+            QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+        }
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
