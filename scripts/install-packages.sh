@@ -3,7 +3,7 @@
 # and this machine lacks. Runs apt-get only when something is missing.
 set -euo pipefail
 
-build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation)
+build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
 test_packages=(xvfb xauth xdotool)
 
 case "${1:-}" in

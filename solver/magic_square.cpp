@@ -67,9 +67,16 @@ bool IsMagicSquare()
 
 bool CellValueIsFree(std::int32_t v, std::int32_t k)
 {
-    for (std::int32_t cell = 1; cell < k; ++cell) {
-        if (Cell(cell) == v) {
-            return false;
+    // Cells 1 .. k - 1 in row-major order, walked by row and column rather than by cell number.
+    std::int32_t cell = 1;
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        for (std::int32_t c = 1; c <= 3; ++c, ++cell) {
+            if (cell >= k) {
+                return true;
+            }
+            if (SearchState.MagicGrid[r][c] == v) {
+                return false;
+            }
         }
     }
     return true;

@@ -3,6 +3,7 @@
 #include "results_area.h"
 #include "search_state.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -16,14 +17,20 @@ std::int32_t Digit(Letter letter)
     return SearchState.LetterValues[letter];
 }
 
-} // namespace
-
-bool SendMoreEquationHolds()
+// The sum, inline so that the exhaustive search's inner loop sees it whole, with no call.
+inline bool EquationHolds()
 {
     const std::int32_t send = 1000 * Digit(S) + 100 * Digit(E) + 10 * Digit(N) + Digit(D);
     const std::int32_t more = 1000 * Digit(M) + 100 * Digit(O) + 10 * Digit(R) + Digit(E);
     const std::int32_t money = 10000 * Digit(M) + 1000 * Digit(O) + 100 * Digit(N) + 10 * Digit(E) + Digit(Y);
     return send + more == money;
+}
+
+} // namespace
+
+bool SendMoreEquationHolds()
+{
+    return EquationHolds();
 }
 
 bool AllLettersDifferent()
@@ -99,14 +106,54 @@ void PrintSendMoreSolution()
 // In all three searches level k's letter takes the digits 0 to 9 in ascending order, so
 // D varies slowest and M fastest and the solutions come out sorted by D, E, Y, ... M.
 
+namespace {
+
+// Levels 7 and 8 of the exhaustive search: the hundred complete assignments (S, M) below one
+// choice of D .. O. The sum is evaluated for every one of them first, in loops with no call
+// inside, so the compiler keeps the six fixed digits in registers and each test costs a few
+// additions; then the rare assignments that add up take the full leaf test, in search order.
+// Output and final state are those of two plain nested levels.
+void TestEveryAssignmentOfSAndM()
+{
+    std::array<bool, 100> addsUp{}; // index 10 * S + M
+    bool anyAddsUp = false;
+    for (std::int32_t s = 0; s <= 9; ++s) {
+        SearchState.LetterValues[S] = s;
+        for (std::int32_t m = 0; m <= 9; ++m) {
+            SearchState.LetterValues[M] = m;
+            addsUp[10 * s + m] = EquationHolds();
+            anyAddsUp |= addsUp[10 * s + m];
+        }
+    }
+    if (anyAddsUp) {
+        for (std::int32_t s = 0; s <= 9; ++s) {
+            for (std::int32_t m = 0; m <= 9; ++m) {
+                if (addsUp[10 * s + m]) {
+                    SearchState.LetterValues[S] = s;
+                    SearchState.LetterValues[M] = m;
+                    CheckCompleteAssignment();
+                }
+            }
+        }
+        SearchState.LetterValues[S] = 9; // the last digits tried
+        SearchState.LetterValues[M] = 9;
+    }
+}
+
+} // namespace
+
 void SearchSendMoreExhaustive(std::int32_t k)
 {
-    for (std::int32_t v = 0; v <= 9; ++v) {
-        SearchState.LetterValues[k] = v;
-        if (k == LetterCount) {
-            CheckCompleteAssignment();
-        } else {
-            SearchSendMoreExhaustive(k + 1);
+    if (k == S) {
+        TestEveryAssignmentOfSAndM();
+    } else {
+        for (std::int32_t v = 0; v <= 9; ++v) {
+            SearchState.LetterValues[k] = v;
+            if (k == LetterCount) { // reached only when a search is started at level 8
+                CheckCompleteAssignment();
+            } else {
+                SearchSendMoreExhaustive(k + 1);
+            }
         }
     }
     if (k == 1) {

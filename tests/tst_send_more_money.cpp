@@ -203,6 +203,35 @@ private slots:
         QCOMPARE(AllLettersDifferent(), allDifferent);
     }
 
+    // The commands start at level 1, but a search started deeper finishes the given digits.
+    void exhaustiveSearchFromADeeperLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("from S") << 7;
+        QTest::newRow("from M") << 8;
+    }
+    void exhaustiveSearchFromADeeperLevel()
+    {
+        QFETCH(int, level);
+        TextResultsArea area;
+        const ResultsAreaBinding binding(area);
+        SearchState.SolutionCount = 0;
+        SetDigits({7, 5, 2, 6, 8, 0, 9, 0});
+        SearchSendMoreExhaustive(level);
+        QCOMPARE(area.Text(), std::string("  7 * 5 * 2 * 6 * 8 * 0 * 9 * 1\r\n"));
+        QCOMPARE(SearchState.LetterValues[8], 9);
+        QCOMPARE(SearchState.LetterValues[7], 9);
+        QCOMPARE(SearchState.LetterValues[6], 0);
+    }
+
+    void searchesLeaveTheLastDigitsTried()
+    {
+        CommandOutput(SolvingCommands::SendMoreExhaustive);
+        for (int level = 1; level <= 8; ++level) {
+            QCOMPARE(SearchState.LetterValues[level], 9);
+        }
+    }
+
     void leafTestFollowsTheDistinctnessFlag_data()
     {
         QTest::addColumn<bool>("required");

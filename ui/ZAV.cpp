@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
 constexpr int ClientWidth = 373;
@@ -135,7 +136,13 @@ void TForm1::RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command)
     Memo1->show();
     WriteHeadings(command);
     StatusBar1->SetSimpleText(QStringLiteral("Recherche des solutions en cours ..."));
-    RunSearch(command);
+    {
+        // The search's lines reach the text view as one change, laid out once.
+        QTextCursor batch(Memo1->document());
+        batch.beginEditBlock();
+        RunSearch(command);
+        batch.endEditBlock();
+    }
     StatusBar1->SetSimpleText(QStringLiteral("Recherche des solutions terminée."));
     puzzleMenu->menuAction()->setEnabled(true);
 }

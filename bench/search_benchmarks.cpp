@@ -1,0 +1,53 @@
+#include "bench_registry.h"
+
+#include "baseline_send_more_money.h"
+#include "magic_square.h"
+#include "results_area.h"
+#include "search_state.h"
+#include "send_more_money.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Runs one search from level 1 on a fresh state, its output kept in memory.
+void RunSearch(benchmark::State& state, void (*search)(std::int32_t), bool allDifferent)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        SearchState = SearchStateFields{};
+        SearchState.AllDifferentRequired = allDifferent;
+        TextResultsArea area;
+        const ResultsAreaBinding binding(area);
+        state.ResumeTiming();
+
+        search(1);
+        benchmark::DoNotOptimize(area.Text().data());
+    }
+    state.counters["solutions"] = SearchState.SolutionCount;
+}
+
+void Register(const char* name, void (*search)(std::int32_t), bool allDifferent = true)
+{
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) { RunSearch(state, search, allDifferent); })
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+void RegisterSearchBenchmarks()
+{
+    Register("Search/SearchSendMoreExhaustive", SearchSendMoreExhaustive);
+    Register("Search/SearchSendMoreExhaustive/RepeatedDigitsAllowed", SearchSendMoreExhaustive, false);
+    Register("Search/SearchSendMoreMoy", SearchSendMoreMoy);
+    Register("Search/SearchSendMoreMax", SearchSendMoreMax);
+    Register("Search/SearchMagicMoy", SearchMagicMoy);
+    Register("Search/SearchMagicMax", SearchMagicMax);
+    Register("Search/SearchMagicFirst", SearchMagicFirst);
+
+    benchmark::RegisterBenchmark("Baseline/SearchSendMoreExhaustive", [](benchmark::State& state) {
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(BaselineSearchSendMoreExhaustive());
+        }
+    })->Unit(benchmark::kMillisecond);
+}
