@@ -1,6 +1,7 @@
 #include "bench_registry.h"
 
 #include "baseline_send_more_money.h"
+#include "complete_tests.h"
 #include "magic_square.h"
 #include "results_area.h"
 #include "search_state.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // Runs one search from level 1 on a fresh state, its output kept in memory.
-void RunSearch(benchmark::State& state, void (*search)(std::int32_t), bool allDifferent)
+void RunSearch(benchmark::State& state, void (*search)(std::int32_t), bool allDifferent,
+               std::int64_t (*completeTests)())
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -25,25 +27,29 @@ void RunSearch(benchmark::State& state, void (*search)(std::int32_t), bool allDi
         benchmark::DoNotOptimize(area.Text().data());
     }
     state.counters["solutions"] = SearchState.SolutionCount;
+    state.counters["complete_tests"] = static_cast<double>(completeTests());
 }
 
-void Register(const char* name, void (*search)(std::int32_t), bool allDifferent = true)
+void Register(const char* name, void (*search)(std::int32_t), std::int64_t (*completeTests)(),
+              bool allDifferent = true)
 {
-    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) { RunSearch(state, search, allDifferent); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+        RunSearch(state, search, allDifferent, completeTests);
+    })->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 void RegisterSearchBenchmarks()
 {
-    Register("Search/SearchSendMoreExhaustive", SearchSendMoreExhaustive);
-    Register("Search/SearchSendMoreExhaustive/RepeatedDigitsAllowed", SearchSendMoreExhaustive, false);
-    Register("Search/SearchSendMoreMoy", SearchSendMoreMoy);
-    Register("Search/SearchSendMoreMax", SearchSendMoreMax);
-    Register("Search/SearchMagicMoy", SearchMagicMoy);
-    Register("Search/SearchMagicMax", SearchMagicMax);
-    Register("Search/SearchMagicFirst", SearchMagicFirst);
+    Register("Search/SearchSendMoreExhaustive", SearchSendMoreExhaustive, CompleteTestsOfSearchSendMoreExhaustive);
+    Register("Search/SearchSendMoreExhaustive/RepeatedDigitsAllowed", SearchSendMoreExhaustive,
+             CompleteTestsOfSearchSendMoreExhaustive, false);
+    Register("Search/SearchSendMoreMoy", SearchSendMoreMoy, CompleteTestsOfSearchSendMoreMoy);
+    Register("Search/SearchSendMoreMax", SearchSendMoreMax, CompleteTestsOfSearchSendMoreMax);
+    Register("Search/SearchMagicMoy", SearchMagicMoy, CompleteTestsOfSearchMagicMoy);
+    Register("Search/SearchMagicMax", SearchMagicMax, CompleteTestsOfSearchMagicMax);
+    Register("Search/SearchMagicFirst", SearchMagicFirst, CompleteTestsOfSearchMagicFirst);
 
     benchmark::RegisterBenchmark("Baseline/SearchSendMoreExhaustive", [](benchmark::State& state) {
         for (auto _ : state) {

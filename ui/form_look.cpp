@@ -17,8 +17,9 @@ QFont FormFont()
 
 QIcon ApplicationIcon()
 {
+    // The window needs no larger size; every size given is decoded when a window is created.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/zav/zav-%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up time to the first painted main window, and peak memory of a whole session, of zav
+# beside an empty Qt Widgets main window, both on a private X server (Xvfb).
+#   bash bench/measure-startup.sh [BUILD_DIR] [RUNS]
+# A window with one line of text is measured too: it shows what starting the font system costs.
+# A zav session runs every solving command, opens and closes both dialogs and quits through
+# the menu; the empty window's session is start, paint, close. Prints medians and ratios.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../scripts/lib/private-x-server.sh"
+if [ -z "${ZAV_IN_PRIVATE_X:-}" ]; then
+    if [ ! -e /usr/include/X11/extensions/Xdamage.h ]; then
+        apt-get install -y -qq --no-install-recommends libxdamage-dev >/dev/null
+    fi
+    cmake -S "$here/.." -B "${1:-$here/../build}" >/dev/null
+    cmake --build "${1:-$here/../build}" -j2 --target zav zav_empty_window zav_label_window zav_first_paint >/dev/null
+fi
+in_private_x_server "$0" "$@"
+
+build=$(cd "${1:-$here/../build}" && pwd)
+runs=${2:-11}
+probe="$build/bench/zav_first_paint"
+
+# Every command of both menus, the constraints dialog (drop distinct letters, then the
+# exhaustive search), the About box, then Fichier -> Quitter.
+session='focus() { xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -n 1)"; sleep 0.2; }
+keys() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
+sleep 0.3; focus "^ZAV Aplication$"
+keys alt+s m alt+s o alt+s s alt+c m alt+c o alt+c u alt+f c
+focus "^Contraintes"; keys Tab space shift+Tab Return
+focus "^ZAV Aplication$"; keys alt+s r alt+a a
+focus "^A propos de ZAV$"; keys Return
+focus "^ZAV Aplication$"; keys alt+f q'
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+measure() { # label, then the probe's arguments
+    local label=$1 times=() memories=() line
+    shift
+    for _ in $(seq 1 "$runs"); do
+        line=$("$probe" "$@")
+        times+=("$(sed -E 's/.*first_paint_ms=([0-9.]+).*/\1/' <<<"$line")")
+        memories+=("$(sed -E 's/.*peak_rss_kb=([0-9]+).*/\1/' <<<"$line")")
+    done
+    printf '%s %s %s\n' "$label" "$(printf '%s\n' "${times[@]}" | median)" "$(printf '%s\n' "${memories[@]}" | median)"
+}
+
+empty_start=$(measure empty "$build/bench/zav_empty_window")
+label_start=$(measure label "$build/bench/zav_label_window")
+zav_start=$(measure zav "$build/app/zav")
+zav_session=$(measure zav-session --session "$session" "$build/app/zav")
+
+read -r _ empty_ms empty_kb <<<"$empty_start"
+read -r _ label_ms label_kb <<<"$label_start"
+read -r _ zav_ms _ <<<"$zav_start"
+read -r _ _ session_kb <<<"$zav_session"
+echo "median of $runs runs"
+printf 'start-up to first paint: zav %s ms, empty window %s ms, ratio %s (at most 1.5)\n' \
+    "$zav_ms" "$empty_ms" "$(awk -v a="$zav_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')"
+printf 'peak memory of a session: zav %s kB, empty window %s kB, ratio %s (at most 1.3)\n' \
+    "$session_kb" "$empty_kb" "$(awk -v a="$session_kb" -v b="$empty_kb" 'BEGIN { printf "%.2f", a / b }')"
+printf 'for reference, a window with one line of text: %s ms, %s kB (ratios %s and %s)\n' "$label_ms" "$label_kb" \
+    "$(awk -v a="$label_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')" \
+    "$(awk -v a="$label_kb" -v b="$empty_kb" 'BEGIN { printf "%.2f", a / b }')"
