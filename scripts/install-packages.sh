@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
-test_packages=(xvfb xauth xdotool)
+test_packages=(xvfb xauth xdotool strace)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Builds the program and its tests, and runs every test.
+# Builds the program and its tests, and runs every test three times in a row (so that state
+# left over from one test to the next shows); then does the same in a second build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the test.
 set -euo pipefail
-here=$(dirname "$0")
-bash "$here/install-packages.sh" test
-bash "$here/build.sh"
-cd "$here/../build"
-ctest -j2 --output-on-failure
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-packages.sh" test
+bash "$root/scripts/build.sh"
+
+run_tests() { # build directory
+    (cd "$1" && ctest -j2 --output-on-failure --repeat until-fail:3)
+}
+
+echo "== tests"
+run_tests "$root/build"
+
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_SANITIZE=ON
+cmake --build "$root/build-sanitize" -j2
+run_tests "$root/build-sanitize"

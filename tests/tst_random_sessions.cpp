@@ -1,0 +1,240 @@
+#include "search_state.h"
+#include "simple_status_bar.h"
+#include "solving_command.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+// A person clicking at random: every menu command, the constraints dialog (toggling its box,
+// pressing Escape, leaving by OK or by the close button) and the About box, in a random order
+// from fixed seeds. After every action the menus must agree with the search state, and a
+// command's text must be what it prints in a fresh program.
+class TestRandomSessions : public QObject {
+    Q_OBJECT
+
+    struct Command {
+        QAction* TForm1::*item;
+        const SolvingCommand* solving;
+        bool sendMore; // belongs to the "Send+More=Money" menu
+    };
+    const std::array<Command, 7> commands_{{
+        {&TForm1::Rsoudreleproblme1, &SolvingCommands::SendMoreExhaustive, true},
+        {&TForm1::Mthode11, &SolvingCommands::SendMoreMax, true},
+        {&TForm1::Mthode21, &SolvingCommands::SendMoreMoy, true},
+        {&TForm1::Mthode31, &SolvingCommands::SendMoreExhaustive, true},
+        {&TForm1::RsolutionavecuneoptimisationMAX1, &SolvingCommands::MagicMax, false},
+        {&TForm1::RsolutionavecuneoptimisationMOY1, &SolvingCommands::MagicMoy, false},
+        {&TForm1::Uneseullesoultion1, &SolvingCommands::MagicFirst, false},
+    }};
+    // What each command prints in a fresh program, by command and distinct-letters flag.
+    std::map<std::pair<const SolvingCommand*, bool>, QString> expected_;
+
+    std::unique_ptr<ApplicationWindows> windows_;
+    QStringList actions_; // what this session did so far, for the failure report
+
+    TForm1& form1() { return windows_->Form1; }
+
+    QString Expected(const SolvingCommand* command, bool allDifferent) const
+    {
+        return expected_.at({command, allDifferent});
+    }
+
+    // Checks what must hold after every action; returns an empty string when all is well.
+    QString BrokenInvariant() const
+    {
+        TForm1& form = windows_->Form1;
+        const bool allDifferent = SearchState.AllDifferentRequired;
+        const bool strategiesOffered = form.Mthode11->isEnabled() && form.Mthode21->isEnabled()
+                                    && form.Mthode31->isEnabled();
+        const bool strategiesWithdrawn = !form.Mthode11->isEnabled() && !form.Mthode21->isEnabled()
+                                      && !form.Mthode31->isEnabled();
+        if (allDifferent && !(strategiesOffered && !form.Rsoudreleproblme1->isEnabled())) {
+            return "distinct letters required, but the menu does not offer exactly the three strategies";
+        }
+        if (!allDifferent && !(strategiesWithdrawn && form.Rsoudreleproblme1->isEnabled())) {
+            return "distinct letters dropped, but the menu does not offer exactly the exhaustive search";
+        }
+        if (!form.Rsoudre1->menuAction()->isEnabled() || !form.RsoudreCarrmagique1->menuAction()->isEnabled()) {
+            return "a puzzle menu stayed disabled";
+        }
+        for (QAction* item : form.RsoudreCarrmagique1->actions()) {
+            if (!item->isEnabled()) {
+                return "a magic-square item is disabled";
+            }
+        }
+        if (QApplication::activeModalWidget() != nullptr) {
+            return "a dialog stayed open";
+        }
+        return {};
+    }
+
+    // Runs the dialog of `item` and does `inside` while it is up.
+    void WhileModal(QAction* item, QDialog& dialog, const std::function<void()>& inside)
+    {
+        QTimer::singleShot(0, &dialog, [&] {
+            inside();
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
+        });
+        item->trigger();
+    }
+
+    void ChooseCommand(QRandomGenerator& random)
+    {
+        const Command& command = commands_[random.bounded(static_cast<int>(commands_.size()))];
+        QAction* item = form1().*command.item;
+        const QString before = form1().Memo1->toPlainText();
+        const bool allDifferent = SearchState.AllDifferentRequired;
+        actions_ << item->objectName() + (item->isEnabled() ? "" : " (disabled)");
+        const bool enabled = item->isEnabled();
+        item->trigger();
+        if (!enabled) { // a greyed item cannot be chosen: nothing may change
+            QVERIFY2(form1().Memo1->toPlainText() == before, "a disabled command changed the results");
+            return;
+        }
+        QCOMPARE(form1().StatusBar1->SimpleText(), QString("Recherche des solutions terminée."));
+        QVERIFY(form1().Memo1->isVisible());
+        QVERIFY2(form1().Memo1->toPlainText() == Expected(command.solving, allDifferent),
+                 qPrintable(item->objectName() + " printed something else than in a fresh program"));
+    }
+
+    void UseConstraintsDialog(QRandomGenerator& random)
+    {
+        TForm3& dialog = windows_->Form3;
+        QString steps;
+        WhileModal(form1().Contraintes1, dialog, [&] {
+            for (int toggles = random.bounded(3); toggles > 0; --toggles) {
+                QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
+                steps += " toggle";
+            }
+            if (random.bounded(2) == 0) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape);
+                steps += " escape";
+                if (!dialog.isVisible()) {
+                    steps += " (closed the dialog!)";
+                    return;
+                }
+            }
+            if (random.bounded(2) == 0) {
+                QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                steps += " OK";
+            } else {
+                dialog.close();
+                steps += " close";
+            }
+        });
+        actions_ << "Contraintes1:" + steps;
+        QVERIFY2(!steps.contains("closed the dialog"), "Escape closed the constraints dialog");
+        if (steps.endsWith("OK")) {
+            QCOMPARE(SearchState.AllDifferentRequired, dialog.CheckBox1->isChecked());
+        }
+    }
+
+    void UseAboutBox()
+    {
+        actions_ << "Aproposde1";
+        WhileModal(form1().Aproposde1, windows_->Form2, [&] { QTest::mouseClick(windows_->Form2.Button1, Qt::LeftButton); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        for (const Command& command : commands_) {
+            for (bool allDifferent : {true, false}) {
+                SearchState.AllDifferentRequired = allDifferent;
+                expected_[{command.solving, allDifferent}]
+                    = QString::fromStdString(CommandOutput(*command.solving)).replace("\r\n", "\n");
+            }
+        }
+    }
+
+    void cleanup()
+    {
+        windows_.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void randomSession_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1U, 2024U, 777777U}) {
+            QTest::addRow("seed %u", seed) << seed;
+        }
+    }
+    void randomSession()
+    {
+        QFETCH(quint32, seed);
+        constexpr int ActionCount = 300;
+        windows_ = std::make_unique<ApplicationWindows>();
+        form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+        actions_.clear();
+        QRandomGenerator random(seed);
+
+        const auto report = [&](const QString& what) {
+            return QString("seed %1, after %2 actions: %3\n  %4").arg(seed).arg(actions_.size()).arg(what,
+                                                                                                   actions_.join("\n  "));
+        };
+        for (int i = 0; i < ActionCount; ++i) {
+            const int kind = random.bounded(10);
+            if (kind < 7) {
+                ChooseCommand(random);
+            } else if (kind < 9) {
+                UseConstraintsDialog(random);
+            } else {
+                UseAboutBox();
+            }
+            if (QTest::currentTestFailed()) {
+                QFAIL(qPrintable(report("the last action failed")));
+            }
+            const QString broken = BrokenInvariant();
+            QVERIFY2(broken.isEmpty(), qPrintable(report(broken)));
+        }
+    }
+
+    // Every command gives the same text after any other, itself included.
+    void commandAfterCommand_data()
+    {
+        QTest::addColumn<bool>("allDifferent");
+        QTest::newRow("distinct letters") << true;
+        QTest::newRow("letters may repeat") << false;
+    }
+    void commandAfterCommand()
+    {
+        QFETCH(bool, allDifferent);
+        windows_ = std::make_unique<ApplicationWindows>();
+        windows_->Form3.CheckBox1->setChecked(allDifferent);
+        windows_->Form3.Button1Click();
+        for (const Command& first : commands_) {
+            for (const Command& second : commands_) {
+                QAction* firstItem = form1().*first.item;
+                QAction* secondItem = form1().*second.item;
+                if (!firstItem->isEnabled() || !secondItem->isEnabled()) {
+                    continue;
+                }
+                firstItem->trigger();
+                secondItem->trigger();
+                QVERIFY2(form1().Memo1->toPlainText() == Expected(second.solving, allDifferent),
+                         qPrintable(secondItem->objectName() + " after " + firstItem->objectName()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestRandomSessions)
+#include "tst_random_sessions.moc"

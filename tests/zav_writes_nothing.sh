@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The program keeps no settings and talks to no network. Runs the real zav in a private X
+# server with HOME and the XDG folders in a new empty folder, drives every menu command and
+# both dialogs through the access keys, quits with Fichier -> Quitter, and checks that the
+# program exited with 0, that the folder is still empty, and (under strace) that it opened no
+# file for writing and no network socket.
+set -euo pipefail
+source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
+in_private_x_server "$0" "$@"
+
+zav=${1:?path to zav}
+home=$(mktemp -d)
+trace=$(mktemp)
+trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$home" "$trace"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+    XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# LeakSanitizer cannot run under ptrace; the other tests of a sanitizer build look for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+strace -f -qq -o "$trace" -e trace=openat,open,creat,socket,connect "$zav" &
+app=$!
+window=$(wait_for_main_window)
+[ -n "$window" ] || { echo "FAIL: no main window"; exit 1; }
+
+focus_named() { focus_window "$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1)"; }
+keys() { for key in "$@"; do xdotool key "$key"; sleep 0.3; done; }
+
+focus_window "$window"
+keys alt+s m alt+s o alt+s s alt+c m alt+c o alt+c u
+keys alt+f c
+focus_named '^Contraintes'
+keys Tab space shift+Tab Return
+focus_named '^ZAV Aplication$'
+keys alt+s r alt+a a
+focus_named '^A propos de ZAV$'
+keys Return
+focus_named '^ZAV Aplication$'
+keys alt+f q
+
+for _ in $(seq 1 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+status=0
+if kill -0 "$app" 2>/dev/null; then
+    echo "FAIL: zav still runs after Fichier -> Quitter"
+    status=1
+else
+    wait "$app" || { echo "FAIL: zav exited with status $?"; status=1; }
+fi
+
+rmdir "$XDG_RUNTIME_DIR" 2>/dev/null || true
+left=$(find "$home" -mindepth 1)
+if [ -n "$left" ]; then
+    echo "FAIL: the program wrote into its home or XDG folders:"
+    echo "$left"
+    status=1
+fi
+writes=$(grep -E 'open(at)?\(.*(O_WRONLY|O_RDWR|O_CREAT)|creat\(' "$trace" | grep -v -E '"/dev/|"/proc/' | grep -v ENOENT || true)
+if [ -n "$writes" ]; then
+    echo "FAIL: files opened for writing:"
+    echo "$writes"
+    status=1
+fi
+network=$(grep -E 'socket\(AF_INET6?,' "$trace" || true)
+if [ -n "$network" ]; then
+    echo "FAIL: network sockets opened:"
+    echo "$network"
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "exit status 0, nothing written, no network socket"
+exit "$status"
