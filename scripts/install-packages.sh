@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (build), or building and testing (test), needs
-# and this machine lacks. Runs apt-get only when something is missing.
+# Installs the Debian packages that building (build), building and testing (test), or making
+# the Debian package (package) needs and this machine lacks. Runs apt-get only when something
+# is missing.
 set -euo pipefail
 
 build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
-test_packages=(xvfb xauth xdotool strace)
+test_packages=(xvfb xauth xdotool strace desktop-file-utils appstream dpkg-dev)
+package_packages=(dpkg-dev)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|test" >&2; exit 2 ;;
+    package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+    *) echo "usage: $0 build|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

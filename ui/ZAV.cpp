@@ -109,6 +109,7 @@ void TForm1::BuildResultsArea()
 
     Memo1->setParent(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Résultats"));
     Memo1->setGeometry(Memo1Geometry);
     Memo1->setReadOnly(true);
     // Read-only, yet a text to move about in, select and copy from, by mouse and keyboard.

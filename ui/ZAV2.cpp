@@ -9,6 +9,18 @@
 
 namespace {
 
+// The title picture at its own size, 277 x 244; on a screen scaled by 1.5 or more, the same
+// picture drawn at twice the size, so that it stays sharp at the same place and size.
+QPixmap TitlePicture(qreal devicePixelRatio)
+{
+    if (devicePixelRatio >= 1.5) {
+        QPixmap sharp(QStringLiteral(":/zav/title@2x.png"));
+        sharp.setDevicePixelRatio(2);
+        return sharp;
+    }
+    return QPixmap(QStringLiteral(":/zav/title.bmp"));
+}
+
 QFont TitleFont(const QStringList& families, int pixelSize)
 {
     QFont font;
@@ -41,7 +53,8 @@ TForm2::TForm2(QWidget* parent)
     Image1->setGeometry(1, 9, 273, 233);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/zav/title.bmp")));
+    Image1->setPixmap(TitlePicture(devicePixelRatioF()));
+    Image1->setAccessibleName(QStringLiteral("SEND + MORE = MONEY et carré magique"));
 
     const QStringList formFamilies = FormFont().families();
     Label1 = AddLabel("Label1", QStringLiteral("A"), {328, 32}, TitleFont(formFamilies, 19));

@@ -1,5 +1,6 @@
 // Draws the program's title picture and icons into a folder:
 //   title.bmp      the About box picture, 277 x 244, 24-bit
+//   title@2x.png   the same drawn at twice the size, for screens scaled by 2
 //   zav-<N>.png    the application icon at the sizes a desktop uses
 // Usage: zav_draw_artwork OUTPUT_DIR
 #include <QDir>
@@ -47,17 +48,18 @@ void DrawMagicSquare(QPainter& p, QRectF area, bool withNumbers)
     }
 }
 
-QImage TitlePicture()
+QImage TitlePicture(int scale)
 {
-    QImage image(277, 244, QImage::Format_RGB888);
+    QImage image(277 * scale, 244 * scale, QImage::Format_RGB888);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
     QLinearGradient sky(0, 0, 0, 244);
     sky.setColorAt(0, QColor(0xe8, 0xee, 0xf7));
     sky.setColorAt(1, QColor(0xc9, 0xd6, 0xea));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, 277, 244), sky);
 
     // The cryptarithm, laid out as an addition on paper, with its solution beside it.
     const QRectF sheet(12, 12, 150, 120);
@@ -115,7 +117,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    bool saved = TitlePicture().save(out.filePath(QStringLiteral("title.bmp")), "BMP");
+    bool saved = TitlePicture(1).save(out.filePath(QStringLiteral("title.bmp")), "BMP");
+    saved = TitlePicture(2).save(out.filePath(QStringLiteral("title@2x.png")), "PNG") && saved;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         saved = Icon(size).save(out.filePath(QStringLiteral("zav-%1.png").arg(size)), "PNG") && saved;
     }

@@ -3,7 +3,7 @@
 # Usage, first thing in the script:  source .../private-x-server.sh; in_private_x_server "$0" "$@"
 in_private_x_server() {
     if [ -z "${ZAV_IN_PRIVATE_X:-}" ]; then
-        exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" env ZAV_IN_PRIVATE_X=1 "$@"
+        exec xvfb-run -a -s "-screen 0 1920x1200x24 -nolisten tcp" env ZAV_IN_PRIVATE_X=1 "$@"
     fi
 }
 

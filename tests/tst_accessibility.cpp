@@ -1,0 +1,121 @@
+#include "simple_status_bar.h"
+#include "startup.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString AccessibleName(QObject* object)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString("<none>");
+}
+
+QString Caption(QString text)
+{
+    return text.remove('&');
+}
+
+} // namespace
+
+// What a screen reader is told: every window, menu, item and control by its caption, and the
+// results area with its text.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationWindows> windows_;
+
+private slots:
+    void initTestCase()
+    {
+        PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        windows_ = std::make_unique<ApplicationWindows>();
+        windows_->Form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows_->Form1));
+    }
+
+    void cleanupTestCase() { windows_.reset(); }
+
+    void windows()
+    {
+        QCOMPARE(AccessibleName(&windows_->Form1), QString("ZAV Aplication"));
+        QCOMPARE(AccessibleName(&windows_->Form2), QString("A propos de ZAV"));
+        QCOMPARE(AccessibleName(&windows_->Form3), QString("Contraintes du problème S..+M..=M.."));
+    }
+
+    void menusAndItems()
+    {
+        QMenuBar* bar = windows_->Form1.MainMenu1;
+        QAccessibleInterface* accessibleBar = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(accessibleBar != nullptr);
+        const QList<QAction*> menus = bar->actions();
+        QCOMPARE(accessibleBar->childCount(), menus.size());
+        for (int i = 0; i < menus.size(); ++i) {
+            QCOMPARE(accessibleBar->child(i)->text(QAccessible::Name), Caption(menus[i]->text()));
+            QMenu* menu = menus[i]->menu();
+            QAccessibleInterface* accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+            QCOMPARE(accessibleMenu->childCount(), menu->actions().size());
+            for (int j = 0; j < menu->actions().size(); ++j) {
+                QCOMPARE(accessibleMenu->child(j)->text(QAccessible::Name), Caption(menu->actions()[j]->text()));
+            }
+        }
+        QCOMPARE(accessibleBar->child(1)->text(QAccessible::Name), QString("Send+More=Money"));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("constraints OK") << "Form3" << "Button1" << "OK";
+        QTest::newRow("constraints check box 1") << "Form3" << "CheckBox1" << "Toutes les lettres  sont différentes";
+        QTest::newRow("constraints check box 2") << "Form3" << "CheckBox2" << "Le domaine des lettres est [0..9]";
+        QTest::newRow("about OK") << "Form2" << "Button1" << "OK";
+        QTest::newRow("about A") << "Form2" << "Label1" << "A";
+        QTest::newRow("about ZAV") << "Form2" << "Label3" << "ZAV";
+        QTest::newRow("about Application") << "Form2" << "Label2" << "Application";
+        QTest::newRow("about picture") << "Form2" << "Image1" << "SEND + MORE = MONEY et carré magique";
+    }
+    void controls()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget* dialog = window == "Form2" ? static_cast<QWidget*>(&windows_->Form2)
+                                            : static_cast<QWidget*>(&windows_->Form3);
+        QWidget* widget = dialog->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(AccessibleName(widget), name);
+    }
+
+    void resultsAreaAndStatusTellTheirText()
+    {
+        windows_->Form1.Mthode11->trigger();
+        QPlainTextEdit* memo = windows_->Form1.Memo1;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Résultats"));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), memo->toPlainText());
+        QVERIFY(memo->toPlainText().startsWith("Solutions trouvées :"));
+
+        auto* status = windows_->Form1.StatusBar1->findChild<QLabel*>();
+        QCOMPARE(AccessibleName(status), QString("Recherche des solutions terminée."));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,76 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+// At 200 % every window keeps its layout in device-independent pixels, and the title picture
+// comes at twice its pixels rather than blown up.
+class TestHighDpi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationWindows> windows_;
+
+private slots:
+    void initTestCase()
+    {
+        PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        windows_ = std::make_unique<ApplicationWindows>();
+        QCOMPARE(windows_->Form1.devicePixelRatioF(), 2.0);
+    }
+
+    void cleanupTestCase() { windows_.reset(); }
+
+    void mainWindow()
+    {
+        TForm1& form = windows_->Form1;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.width(), 373);
+        QCOMPARE(form.height() - form.MainMenu1->height(), 414);
+        QCOMPARE(form.Memo1->geometry(), QRect(0, 40, 369, 329));
+        QCOMPARE(form.statusBar()->geometry(), QRect(0, form.MainMenu1->height() + 395, 373, 19));
+        QCOMPARE(form.grab().deviceIndependentSize(), QSizeF(form.size())); // drawn with twice the pixels
+        QCOMPARE(form.grab().devicePixelRatio(), 2.0);
+        form.Mthode11->trigger();
+        QVERIFY(form.Memo1->isVisible());
+    }
+
+    void dialogs()
+    {
+        QCOMPARE(windows_->Form2.size(), QSize(420, 248));
+        QCOMPARE(windows_->Form3.size(), QSize(281, 99));
+        QCOMPARE(windows_->Form3.Button1->geometry(), QRect(200, 72, 75, 25));
+        QCOMPARE(windows_->Form3.CheckBox1->geometry(), QRect(40, 16, 193, 17));
+        QCOMPARE(windows_->Form2.Image1->geometry(), QRect(1, 9, 273, 233));
+        QCOMPARE(windows_->Form2.Button1->geometry(), QRect(336, 208, 75, 25));
+        for (QCheckBox* box : {windows_->Form3.CheckBox1, windows_->Form3.CheckBox2}) {
+            QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+        }
+    }
+
+    void titlePictureIsSharp()
+    {
+        const QPixmap picture = windows_->Form2.Image1->pixmap();
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(277, 244));
+        QCOMPARE(picture.size(), QSize(554, 488));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestHighDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_high_dpi.moc"
