@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    PrepareApplication();
     ApplicationWindows windows;
     windows.Form1.show();
     return QApplication::exec();

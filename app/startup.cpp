@@ -19,11 +19,11 @@ bool DisplayAvailable()
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
-void PrepareApplication(QApplication& app)
+void PrepareApplication()
 {
     // The interface is French whatever the user's locale, Qt's standard texts included.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    auto* qtTranslation = new QTranslator(&app);
+    auto* qtTranslation = new QTranslator(QCoreApplication::instance());
     if (qtTranslation->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qtTranslation);

@@ -4,14 +4,12 @@
 #include "ZAV.h"
 #include "ZAV2.h"
 
-class QApplication;
-
 // True when there is a window system to show the main window on.
 bool DisplayAvailable();
 
 // Application-wide settings made before any window exists: Qt's own texts in French,
 // the forms' font and the program's icon.
-void PrepareApplication(QApplication& app);
+void PrepareApplication();
 
 // The three windows, created in this order and living until the program ends: the main
 // window first (it becomes the one whose closing ends the program), then the About box,

@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     // The command benchmarks use the real windows; no display is needed to paint them.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    PrepareApplication(app);
+    PrepareApplication();
 
     RegisterSearchBenchmarks();
     RegisterCommandBenchmarks();

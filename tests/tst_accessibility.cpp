@@ -41,7 +41,7 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase()
     {
-        PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        PrepareApplication();
         windows_ = std::make_unique<ApplicationWindows>();
         windows_->Form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&windows_->Form1));

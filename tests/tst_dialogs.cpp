@@ -1,6 +1,7 @@
 #include "search_state.h"
 #include "solving_command.h"
 #include "startup.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -34,21 +34,9 @@ class TestDialogs : public QObject {
     TForm2& form2() { return windows_->Form2; }
     TForm3& form3() { return windows_->Form3; }
 
-    // Chooses a menu item that opens a modal dialog and runs `inside` while the dialog is up;
-    // `inside` must close it. Fails the test if the dialog was not the active modal window.
     void WhileModal(QAction* item, QDialog& dialog, const std::function<void()>& inside)
     {
-        bool wasModal = false;
-        QTimer::singleShot(0, this, [&] {
-            wasModal = QApplication::activeModalWidget() == &dialog;
-            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
-            inside();
-            if (dialog.isVisible()) { // make sure the test cannot hang on a dialog left open
-                dialog.reject();
-            }
-        });
-        item->trigger();
-        QVERIFY(wasModal);
+        QVERIFY(RunWhileModal(item, dialog, inside));
         QVERIFY(dialog.isHidden());
     }
 
@@ -86,7 +74,7 @@ class TestDialogs : public QObject {
     }
 
 private slots:
-    void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void initTestCase() { PrepareApplication(); }
 
     void init()
     {
@@ -184,7 +172,7 @@ private slots:
         form1().Rsoudreleproblme1->trigger();
         const QString text = form1().Memo1->toPlainText();
         QVERIFY(text.contains("\n  0 * 0 * 0 * 0 * 0 * 0 * 9 * 1\n"));
-        QCOMPARE(text, QString::fromStdString(CommandOutput(SolvingCommands::SendMoreExhaustive)).replace("\r\n", "\n"));
+        QCOMPARE(text, TextInWindow(SolvingCommands::SendMoreExhaustive));
 
         // Back to distinct letters: the same search now lists the 25 solutions only.
         WhileModal(form1().Contraintes1, form3(), [&] {

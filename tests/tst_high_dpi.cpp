@@ -21,7 +21,7 @@ class TestHighDpi : public QObject {
 private slots:
     void initTestCase()
     {
-        PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        PrepareApplication();
         windows_ = std::make_unique<ApplicationWindows>();
         QCOMPARE(windows_->Form1.devicePixelRatioF(), 2.0);
     }

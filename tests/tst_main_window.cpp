@@ -2,6 +2,7 @@
 #include "simple_status_bar.h"
 #include "solving_command.h"
 #include "startup.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,15 +19,6 @@
 
 Q_DECLARE_METATYPE(const SolvingCommand*)
 
-namespace {
-
-QString CommandText(const SolvingCommand& command)
-{
-    return QString::fromStdString(CommandOutput(command)).replace("\r\n", "\n");
-}
-
-} // namespace
-
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -35,7 +27,7 @@ class TestMainWindow : public QObject {
     TForm1& form1() { return windows_->Form1; }
 
 private slots:
-    void initTestCase() { PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void initTestCase() { PrepareApplication(); }
 
     void init()
     {
@@ -149,7 +141,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, menu);
         QFETCH(const SolvingCommand*, command);
-        const QString expected = CommandText(*command);
+        const QString expected = TextInWindow(*command);
 
         auto* action = form1().findChild<QAction*>(item);
         auto* puzzleMenu = form1().findChild<QMenu*>(menu);
@@ -207,10 +199,10 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), CommandText(SolvingCommands::SendMoreMax));
-        QCOMPARE(memo->toPlainText(), CommandText(SolvingCommands::SendMoreMax)); // still read-only
+        QCOMPARE(QApplication::clipboard()->text(), TextInWindow(SolvingCommands::SendMoreMax));
+        QCOMPARE(memo->toPlainText(), TextInWindow(SolvingCommands::SendMoreMax)); // still read-only
         QTest::keyClick(memo, Qt::Key_X);
-        QCOMPARE(memo->toPlainText(), CommandText(SolvingCommands::SendMoreMax));
+        QCOMPARE(memo->toPlainText(), TextInWindow(SolvingCommands::SendMoreMax));
     }
 
     void qtOwnTextsAreFrench()

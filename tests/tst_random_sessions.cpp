@@ -2,6 +2,7 @@
 #include "simple_status_bar.h"
 #include "solving_command.h"
 #include "startup.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -81,18 +81,6 @@ class TestRandomSessions : public QObject {
         return {};
     }
 
-    // Runs the dialog of `item` and does `inside` while it is up.
-    void WhileModal(QAction* item, QDialog& dialog, const std::function<void()>& inside)
-    {
-        QTimer::singleShot(0, &dialog, [&] {
-            inside();
-            if (dialog.isVisible()) {
-                dialog.reject();
-            }
-        });
-        item->trigger();
-    }
-
     void ChooseCommand(QRandomGenerator& random)
     {
         const Command& command = commands_[random.bounded(static_cast<int>(commands_.size()))];
@@ -116,7 +104,7 @@ class TestRandomSessions : public QObject {
     {
         TForm3& dialog = windows_->Form3;
         QString steps;
-        WhileModal(form1().Contraintes1, dialog, [&] {
+        const bool modal = RunWhileModal(form1().Contraintes1, dialog, [&] {
             for (int toggles = random.bounded(3); toggles > 0; --toggles) {
                 QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
                 steps += " toggle";
@@ -138,6 +126,7 @@ class TestRandomSessions : public QObject {
             }
         });
         actions_ << "Contraintes1:" + steps;
+        QVERIFY2(modal, "the constraints dialog did not open modally");
         QVERIFY2(!steps.contains("closed the dialog"), "Escape closed the constraints dialog");
         if (steps.endsWith("OK")) {
             QCOMPARE(SearchState.AllDifferentRequired, dialog.CheckBox1->isChecked());
@@ -147,18 +136,19 @@ class TestRandomSessions : public QObject {
     void UseAboutBox()
     {
         actions_ << "Aproposde1";
-        WhileModal(form1().Aproposde1, windows_->Form2, [&] { QTest::mouseClick(windows_->Form2.Button1, Qt::LeftButton); });
+        QVERIFY2(RunWhileModal(form1().Aproposde1, windows_->Form2,
+                               [&] { QTest::mouseClick(windows_->Form2.Button1, Qt::LeftButton); }),
+                 "the About box did not open modally");
     }
 
 private slots:
     void initTestCase()
     {
-        PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        PrepareApplication();
         for (const Command& command : commands_) {
             for (bool allDifferent : {true, false}) {
                 SearchState.AllDifferentRequired = allDifferent;
-                expected_[{command.solving, allDifferent}]
-                    = QString::fromStdString(CommandOutput(*command.solving)).replace("\r\n", "\n");
+                expected_[{command.solving, allDifferent}] = TextInWindow(*command.solving);
             }
         }
     }
