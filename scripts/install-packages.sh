@@ -5,8 +5,8 @@
 set -euo pipefail
 
 build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
-test_packages=(xvfb xauth xdotool strace desktop-file-utils appstream dpkg-dev)
-package_packages=(dpkg-dev)
+test_packages=(xvfb xauth xdotool strace desktop-file-utils appstream dpkg-dev file)
+package_packages=(dpkg-dev file)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;

@@ -4,6 +4,9 @@
 # Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [WINDOW_TITLE [KEY...]]
 set -euo pipefail
 source "$(dirname "$0")/lib/private-x-server.sh"
+if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null; then
+    apt-get install -y -qq --no-install-recommends imagemagick xvfb xauth xdotool >/dev/null
+fi
 in_private_x_server "$0" "$@"
 
 build=${1:?build directory}
