@@ -21,6 +21,9 @@ bool DisplayAvailable()
 
 void PrepareApplication()
 {
+    // The menus stay in the window, also on desktops that would move them to a global menu
+    // bar; asking for none also spares start-up the search for one on the session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The interface is French whatever the user's locale, Qt's standard texts included.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* qtTranslation = new QTranslator(QCoreApplication::instance());

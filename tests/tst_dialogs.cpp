@@ -245,12 +245,11 @@ private slots:
 
         // The picture keeps its own size, from the control's top-left corner, clipped by it.
         QCOMPARE(form2().Image1->geometry(), QRect(1, 9, 273, 233));
-        const QPixmap picture = form2().Image1->pixmap();
-        QCOMPARE(picture.size(), QSize(277, 244));
         QVERIFY(!form2().Image1->hasScaledContents());
         QCOMPARE(form2().Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
         WhileModal(form1().Aproposde1, form2(), [&] {
+            QCOMPARE(form2().Image1->pixmap().size(), QSize(277, 244));
             QTRY_COMPARE(QApplication::focusWidget(), form2().Button1);
             QTest::keyClick(form2().Button1, Qt::Key_Tab); // nothing else takes the focus
             QCOMPARE(QApplication::focusWidget(), form2().Button1);

@@ -58,10 +58,13 @@ private slots:
 
     void titlePictureIsSharp()
     {
+        windows_->Form2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows_->Form2));
         const QPixmap picture = windows_->Form2.Image1->pixmap();
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(277, 244));
         QCOMPARE(picture.size(), QSize(554, 488));
         QCOMPARE(picture.devicePixelRatio(), 2.0);
+        windows_->Form2.close();
     }
 };
 

@@ -68,8 +68,6 @@ void TForm1::BuildMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    // The menus stay in the window, also on desktops that would move them to a global bar.
-    MainMenu1->setNativeMenuBar(false);
 
     Fichier1 = AddMenu("Fichier1", QStringLiteral("&Fichier"));
     Contraintes1 = AddItem(Fichier1, "Contraintes1", QStringLiteral("&Contraintes"), &TForm1::Contraintes1Click);

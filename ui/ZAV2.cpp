@@ -53,7 +53,6 @@ TForm2::TForm2(QWidget* parent)
     Image1->setGeometry(1, 9, 273, 233);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
-    Image1->setPixmap(TitlePicture(devicePixelRatioF()));
     Image1->setAccessibleName(QStringLiteral("SEND + MORE = MONEY et carré magique"));
 
     const QStringList formFamilies = FormFont().families();
@@ -85,8 +84,22 @@ QLabel* TForm2::AddLabel(const char* objectName, const QString& text, QPoint pos
     label->setObjectName(QString::fromLatin1(objectName));
     label->setFont(font);
     label->move(position);
-    label->adjustSize();
     return label;
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    // The picture and the labels' fonts are loaded when the box is first shown rather than at
+    // start-up, which the main window would wait for; the picture then also suits the screen
+    // the box is shown on.
+    if (!contentLoaded_) {
+        Image1->setPixmap(TitlePicture(devicePixelRatioF()));
+        for (QLabel* label : {Label1, Label3, Label2, Label4}) {
+            label->adjustSize();
+        }
+        contentLoaded_ = true;
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm2::Button1Click()

@@ -24,6 +24,11 @@ public:
 
     void Button1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* AddLabel(const char* objectName, const QString& text, QPoint position, const QFont& font);
+
+    bool contentLoaded_ = false;
 };

@@ -17,9 +17,10 @@ QFont FormFont()
 
 QIcon ApplicationIcon()
 {
-    // The window needs no larger size; every size given is decoded when a window is created.
+    // A title bar and a task switcher need no larger size, and every size given here is
+    // decoded when the main window appears; launchers take the installed theme icons.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64}) {
+    for (int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/zav/zav-%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -9,7 +9,7 @@ class QWidget;
 // sans-serif narrow enough that no caption outgrows its control at the windows' fixed sizes.
 QFont FormFont();
 
-// The program's window icon, in the sizes a title bar and task switcher use.
+// The program's window icon, in the sizes a title bar and a task switcher use.
 QIcon ApplicationIcon();
 
 // Places a window in the middle of its screen's available area.
