@@ -9,7 +9,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace {
+
+// The counts never change, and the exhaustive one walks 10^8 leaves: count each once per run.
+std::int64_t CountOnce(std::int64_t (*completeTests)())
+{
+    static std::map<std::int64_t (*)(), std::int64_t> counted;
+    const auto [entry, isNew] = counted.try_emplace(completeTests, 0);
+    if (isNew) {
+        entry->second = completeTests();
+    }
+    return entry->second;
+}
 
 // Runs one search from level 1 on a fresh state, its output kept in memory.
 void RunSearch(benchmark::State& state, void (*search)(std::int32_t), bool allDifferent,
@@ -27,7 +40,7 @@ void RunSearch(benchmark::State& state, void (*search)(std::int32_t), bool allDi
         benchmark::DoNotOptimize(area.Text().data());
     }
     state.counters["solutions"] = SearchState.SolutionCount;
-    state.counters["complete_tests"] = static_cast<double>(completeTests());
+    state.counters["complete_tests"] = static_cast<double>(CountOnce(completeTests));
 }
 
 void Register(const char* name, void (*search)(std::int32_t), std::int64_t (*completeTests)(),
