@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "form_look.h"
+#include "form_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -31,6 +32,7 @@ void PrepareApplication()
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qtTranslation);
     }
+    QApplication::setStyle(new FormStyle);
     QApplication::setFont(FormFont());
     QApplication::setWindowIcon(ApplicationIcon());
 }

@@ -1,3 +1,4 @@
+#include "form_look.h"
 #include "search_state.h"
 #include "solving_command.h"
 #include "startup.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -237,7 +239,13 @@ private slots:
         QVERIFY(form2().Label1->y() < form2().Label3->y() && form2().Label3->y() < form2().Label2->y());
         QVERIFY(form2().Label3->font().bold());
         QCOMPARE(form2().Label3->font().pixelSize(), 32);
-        QCOMPARE(form2().Label3->font().families().constFirst(), QString("Arial Black"));
+        // "Arial Black" where the system has it, then the forms' own families; no missing one.
+        const QStringList titleFamilies = form2().Label3->font().families();
+        QCOMPARE(titleFamilies.contains("Arial Black"), QFontDatabase::hasFamily("Arial Black"));
+        QCOMPARE(titleFamilies.mid(titleFamilies.size() - FormFont().families().size()), FormFont().families());
+        for (const QString& family : titleFamilies) {
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        }
         QVERIFY(!form2().Label4->text().isEmpty());
         QCOMPARE(form2().Bevel1->geometry(), QRect(280, 136, 137, 2));
         QCOMPARE(form2().Bevel2->geometry(), QRect(0, 8, 276, 236));

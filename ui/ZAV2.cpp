@@ -14,11 +14,11 @@ namespace {
 QPixmap TitlePicture(qreal devicePixelRatio)
 {
     if (devicePixelRatio >= 1.5) {
-        QPixmap sharp(QStringLiteral(":/zav/title@2x.png"));
+        QPixmap sharp = QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title@2x.png"), "png"));
         sharp.setDevicePixelRatio(2);
         return sharp;
     }
-    return QPixmap(QStringLiteral(":/zav/title.bmp"));
+    return QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title.bmp"), "bmp"));
 }
 
 QFont TitleFont(const QStringList& families, int pixelSize)
@@ -58,7 +58,7 @@ TForm2::TForm2(QWidget* parent)
     const QStringList formFamilies = FormFont().families();
     Label1 = AddLabel("Label1", QStringLiteral("A"), {328, 32}, TitleFont(formFamilies, 19));
     Label3 = AddLabel("Label3", QStringLiteral("ZAV"), {304, 56},
-                      TitleFont(QStringList{QStringLiteral("Arial Black")} + formFamilies, 32));
+                      TitleFont(InstalledFamilies({QStringLiteral("Arial Black")}) + formFamilies, 32));
     Label2 = AddLabel("Label2", QStringLiteral("Application"), {288, 104}, TitleFont(formFamilies, 19));
 
     Bevel1 = new QFrame(this);

@@ -1,27 +1,48 @@
 #include "form_look.h"
 
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+
+QStringList InstalledFamilies(const QStringList& wanted)
+{
+    QStringList installed;
+    for (const QString& family : wanted) {
+        if (QFontDatabase::hasFamily(family)) {
+            installed << family;
+        }
+    }
+    return installed;
+}
 
 QFont FormFont()
 {
     QFont font;
     // Liberation Sans has the widths of the Windows sans-serif the layout was drawn with.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies(InstalledFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
 }
 
+QImage ReadBuiltInImage(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QIcon ApplicationIcon()
 {
     // A title bar and a task switcher need no larger size, and every size given here is
-    // decoded when the main window appears; launchers take the installed theme icons.
+    // decoded at start-up; launchers take the installed theme icons.
     QIcon icon;
     for (int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/zav/zav-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/zav-%1.bmp").arg(size), "bmp")));
     }
     return icon;
 }

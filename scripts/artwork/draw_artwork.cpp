@@ -2,8 +2,12 @@
 //   title.bmp      the About box picture, 277 x 244, 24-bit
 //   title@2x.png   the same drawn at twice the size, for screens scaled by 2
 //   zav-<N>.png    the application icon at the sizes a desktop uses
+//   zav-<N>.bmp    the window icon's sizes again, as 32-bit BMPs with transparency, which the
+//                  program reads with Qt's built-in BMP reader and so never loads a PNG decoder
 // Usage: zav_draw_artwork OUTPUT_DIR
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -107,6 +111,38 @@ QImage Icon(int size)
     return image;
 }
 
+// Qt writes BMPs without transparency, so the icons are written here: a BITMAPV4HEADER
+// with BI_BITFIELDS masks for blue, green, red and alpha, rows from the bottom up.
+bool SaveBmpWithAlpha(const QImage& picture, const QString& path)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    constexpr quint32 FileHeaderSize = 14;
+    constexpr quint32 InfoHeaderSize = 108;
+    const quint32 pixelBytes = quint32(image.width()) * quint32(image.height()) * 4;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << FileHeaderSize + InfoHeaderSize + pixelBytes << quint32(0) << FileHeaderSize + InfoHeaderSize;
+    out << InfoHeaderSize << qint32(image.width()) << qint32(image.height()) << quint16(1) << quint16(32);
+    out << quint32(3) /* BI_BITFIELDS */ << pixelBytes << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    out << quint32(0x00ff0000) << quint32(0x0000ff00) << quint32(0x000000ff) << quint32(0xff000000);
+    out << quint32(0x73524742); // 'sRGB'
+    for (int unused = 0; unused < 12; ++unused) { // end points and gamma, unused with sRGB
+        out << quint32(0);
+    }
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            out << quint32(row[x]); // ARGB32 as a little-endian word is B, G, R, A
+        }
+    }
+    return out.status() == QDataStream::Ok && file.flush();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -121,6 +157,9 @@ int main(int argc, char* argv[])
     saved = TitlePicture(2).save(out.filePath(QStringLiteral("title@2x.png")), "PNG") && saved;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         saved = Icon(size).save(out.filePath(QStringLiteral("zav-%1.png").arg(size)), "PNG") && saved;
+    }
+    for (int size : {16, 32, 48}) {
+        saved = SaveBmpWithAlpha(Icon(size), out.filePath(QStringLiteral("zav-%1.bmp").arg(size))) && saved;
     }
     return saved ? 0 : 1;
 }
