@@ -4,7 +4,7 @@
 # is missing.
 set -euo pipefail
 
-build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
+build_packages=(g++ make cmake qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
 test_packages=(xvfb xauth xdotool strace desktop-file-utils appstream dpkg-dev file)
 package_packages=(dpkg-dev file)
 
