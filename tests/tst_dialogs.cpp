@@ -192,6 +192,7 @@ private slots:
             form3().CheckBox1->setFocus(Qt::TabFocusReason);
             form3().close();
         });
+        QTRY_VERIFY(form3().windowHandle() == nullptr); // closed, it gave back its window
         WhileModal(form1().Contraintes1, form3(), [&] {
             QTRY_COMPARE(QApplication::focusWidget(), form3().CheckBox1);
             form3().close();
@@ -219,6 +220,8 @@ private slots:
             box->move(17, 23);
             box->close();
         });
+        // Closed, the dialog gives back its window; the position is the widget's own.
+        QTRY_VERIFY(box->windowHandle() == nullptr);
         WhileModal(action, *box, [&] {
             QCOMPARE(box->pos(), QPoint(17, 23));
             box->close();

@@ -225,6 +225,29 @@ private slots:
         QCOMPARE(form1().StatusBar1->SimpleText(), QString("Recherche des solutions terminée."));
     }
 
+    void menusGiveBackTheirWindowWhenClosedAndOpenAgain()
+    {
+        form1().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+        for (int opening = 0; opening < 2; ++opening) {
+            form1().Rsoudre1->popup(form1().mapToGlobal(QPoint(10, 10)));
+            QVERIFY(QTest::qWaitForWindowExposed(form1().Rsoudre1));
+            QVERIFY(form1().Rsoudre1->windowHandle() != nullptr);
+            QVERIFY(form1().Rsoudre1->actionGeometry(form1().Mthode31).isValid());
+            form1().Rsoudre1->hide();
+            QTRY_VERIFY(form1().Rsoudre1->windowHandle() == nullptr);
+        }
+        // Shown again at once after closing, a menu keeps its window.
+        form1().RsoudreCarrmagique1->popup(form1().mapToGlobal(QPoint(10, 10)));
+        form1().RsoudreCarrmagique1->hide();
+        form1().RsoudreCarrmagique1->popup(form1().mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(form1().RsoudreCarrmagique1));
+        QTest::qWait(20);
+        QVERIFY(form1().RsoudreCarrmagique1->windowHandle() != nullptr);
+        QVERIFY(form1().RsoudreCarrmagique1->isVisible());
+        form1().RsoudreCarrmagique1->hide();
+    }
+
     void quitClosesTheMainWindow()
     {
         form1().show();

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 TForm3::TForm3(TForm1& mainWindow)
-    : QDialog(&mainWindow)
+    : ReleasedWhenHidden<QDialog>(&mainWindow)
     , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Form3"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "released_when_hidden.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -8,7 +10,7 @@ class TForm1;
 
 // The constraints dialog: whether the letters of SEND+MORE=MONEY must take different digits.
 // Only its OK button applies the choice, to the search state and to the main window's menu.
-class TForm3 final : public QDialog {
+class TForm3 final : public ReleasedWhenHidden<QDialog> {
     Q_OBJECT
 
 public:

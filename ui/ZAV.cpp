@@ -1,6 +1,7 @@
 #include "ZAV.h"
 
 #include "form_look.h"
+#include "released_when_hidden.h"
 #include "search_state.h"
 #include "simple_status_bar.h"
 #include "solving_command.h"
@@ -50,7 +51,8 @@ void TForm1::AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog)
 
 QMenu* TForm1::AddMenu(const char* objectName, const QString& caption)
 {
-    QMenu* menu = MainMenu1->addMenu(caption);
+    auto* menu = new ReleasedWhenHidden<QMenu>(caption, MainMenu1);
+    MainMenu1->addMenu(menu);
     menu->setObjectName(QString::fromLatin1(objectName));
     menu->menuAction()->setObjectName(QString::fromLatin1(objectName));
     return menu;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "released_when_hidden.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -7,7 +9,7 @@ class QLabel;
 class QPushButton;
 
 // The About box: the program's title picture and name.
-class TForm2 final : public QDialog {
+class TForm2 final : public ReleasedWhenHidden<QDialog> {
     Q_OBJECT
 
 public:
