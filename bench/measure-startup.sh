@@ -34,26 +34,26 @@ focus "^ZAV Aplication$"; keys alt+f q'
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-measure() { # label, then the probe's arguments
-    local label=$1 times=() memories=() line
-    shift
-    for _ in $(seq 1 "$runs"); do
-        line=$("$probe" "$@")
-        times+=("$(sed -E 's/.*first_paint_ms=([0-9.]+).*/\1/' <<<"$line")")
-        memories+=("$(sed -E 's/.*peak_rss_kb=([0-9]+).*/\1/' <<<"$line")")
-    done
-    printf '%s %s %s\n' "$label" "$(printf '%s\n' "${times[@]}" | median)" "$(printf '%s\n' "${memories[@]}" | median)"
+# The programs take turns within each round, so a machine that is busier at one moment
+# than at another slows them all alike.
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for _ in $(seq 1 "$runs"); do
+    echo "empty $("$probe" "$build/bench/zav_empty_window")" >>"$results"
+    echo "label $("$probe" "$build/bench/zav_label_window")" >>"$results"
+    echo "zav $("$probe" "$build/app/zav")" >>"$results"
+    echo "zav-session $("$probe" --session "$session" "$build/app/zav")" >>"$results"
+done
+
+figure() { # label, then first_paint_ms or peak_rss_kb: the median of that figure over the runs
+    grep "^$1 " "$results" | sed -E "s/.*$2=([0-9.]+).*/\1/" | median
 }
-
-empty_start=$(measure empty "$build/bench/zav_empty_window")
-label_start=$(measure label "$build/bench/zav_label_window")
-zav_start=$(measure zav "$build/app/zav")
-zav_session=$(measure zav-session --session "$session" "$build/app/zav")
-
-read -r _ empty_ms empty_kb <<<"$empty_start"
-read -r _ label_ms label_kb <<<"$label_start"
-read -r _ zav_ms _ <<<"$zav_start"
-read -r _ _ session_kb <<<"$zav_session"
+empty_ms=$(figure empty first_paint_ms)
+empty_kb=$(figure empty peak_rss_kb)
+label_ms=$(figure label first_paint_ms)
+label_kb=$(figure label peak_rss_kb)
+zav_ms=$(figure zav first_paint_ms)
+session_kb=$(figure zav-session peak_rss_kb)
 echo "median of $runs runs"
 printf 'start-up to first paint: zav %s ms, empty window %s ms, ratio %s (at most 1.5)\n' \
     "$zav_ms" "$empty_ms" "$(awk -v a="$zav_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')"
