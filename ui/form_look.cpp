@@ -9,13 +9,16 @@
 
 QStringList InstalledFamilies(const QStringList& wanted)
 {
-    QStringList installed;
+    // One look at the whole list: QFontDatabase::hasFamily() would first ask fontconfig for
+    // aliases of each name, which costs more than the list itself.
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
     for (const QString& family : wanted) {
-        if (QFontDatabase::hasFamily(family)) {
-            installed << family;
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            found << family;
         }
     }
-    return installed;
+    return found;
 }
 
 QFont FormFont()
