@@ -55,7 +55,8 @@ TForm2::TForm2(QWidget* parent)
     Image1->setScaledContents(false);
     Image1->setAccessibleName(QStringLiteral("SEND + MORE = MONEY et carré magique"));
 
-    const QStringList formFamilies = FormFont().families();
+    // The forms' families, which start-up gave the whole application.
+    const QStringList formFamilies = font().families();
     Label1 = AddLabel("Label1", QStringLiteral("A"), {328, 32}, TitleFont(formFamilies, 19));
     Label3 = AddLabel("Label3", QStringLiteral("ZAV"), {304, 56},
                       TitleFont(InstalledFamilies({QStringLiteral("Arial Black")}) + formFamilies, 32));
