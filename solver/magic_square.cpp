@@ -122,6 +122,19 @@ void PrintFirstSquare()
     SearchState.FirstSolutionFound = true;
 }
 
+namespace {
+
+// The line tests of cell k; at cell 9 they are the final test of a complete grid, and counted.
+bool CountedPartialCheck(std::int32_t k)
+{
+    if (k == CellCount) {
+        ++CompleteTestCount;
+    }
+    return MagicPartialCheck(k);
+}
+
+} // namespace
+
 // In all three searches cell k takes 1 to 9 in ascending order and is set before it is
 // tested, so the grids come out sorted by cell 1, then cell 2, and so on.
 
@@ -133,6 +146,7 @@ void SearchMagicMoy(std::int32_t k)
             continue;
         }
         if (k == CellCount) {
+            ++CompleteTestCount;
             CheckAndPrintSquare();
         } else {
             SearchMagicMoy(k + 1);
@@ -148,7 +162,7 @@ void SearchMagicMax(std::int32_t k)
     for (std::int32_t v = 1; v <= 9; ++v) {
         Cell(k) = v;
         // Cell 9 completes the last lines, so a grid that passes there is magic.
-        if (!CellValueIsFree(v, k) || !MagicPartialCheck(k)) {
+        if (!CellValueIsFree(v, k) || !CountedPartialCheck(k)) {
             continue;
         }
         if (k == CellCount) {
@@ -169,7 +183,7 @@ void SearchMagicFirst(std::int32_t k)
         // cell, but neither print nor descend.
         for (std::int32_t v = 1; v <= 9; ++v) {
             Cell(k) = v;
-            if (!CellValueIsFree(v, k) || !MagicPartialCheck(k) || SearchState.FirstSolutionFound) {
+            if (!CellValueIsFree(v, k) || !CountedPartialCheck(k) || SearchState.FirstSolutionFound) {
                 continue;
             }
             if (k == CellCount) {

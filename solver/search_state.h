@@ -32,3 +32,8 @@ struct SearchStateFields {
 
 // One instance for the whole run: it exists before the first window and is never freed.
 extern SearchStateFields SearchState;
+
+// How many complete assignments (cryptarithm) or complete grids (magic square) the searches
+// have handed to their final test since the program started. The searches only add to it;
+// the benchmark and the tests read how much a search added, to see the work each strategy saves.
+extern std::int64_t CompleteTestCount;

@@ -3,7 +3,7 @@
 #include "results_area.h"
 #include "search_state.h"
 
-#include <array>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -17,20 +17,29 @@ std::int32_t Digit(Letter letter)
     return SearchState.LetterValues[letter];
 }
 
-// The sum, inline so that the exhaustive search's inner loop sees it whole, with no call.
-inline bool EquationHolds()
+// The number written with these digits, most significant first, as on paper: Number({s, e, n, d}).
+constexpr std::int32_t Number(std::initializer_list<std::int32_t> digits)
 {
-    const std::int32_t send = 1000 * Digit(S) + 100 * Digit(E) + 10 * Digit(N) + Digit(D);
-    const std::int32_t more = 1000 * Digit(M) + 100 * Digit(O) + 10 * Digit(R) + Digit(E);
-    const std::int32_t money = 10000 * Digit(M) + 1000 * Digit(O) + 100 * Digit(N) + 10 * Digit(E) + Digit(Y);
-    return send + more == money;
+    std::int32_t number = 0;
+    for (std::int32_t digit : digits) {
+        number = 10 * number + digit;
+    }
+    return number;
+}
+
+// SEND + MORE = MONEY for these digits. Inline, so that the exhaustive search's inner loop
+// sees the whole sum and keeps what does not change in it out of the loop.
+constexpr bool AddsUp(std::int32_t d, std::int32_t e, std::int32_t y, std::int32_t n, std::int32_t r,
+                      std::int32_t o, std::int32_t s, std::int32_t m)
+{
+    return Number({s, e, n, d}) + Number({m, o, r, e}) == Number({m, o, n, e, y});
 }
 
 } // namespace
 
 bool SendMoreEquationHolds()
 {
-    return EquationHolds();
+    return AddsUp(Digit(D), Digit(E), Digit(Y), Digit(N), Digit(R), Digit(O), Digit(S), Digit(M));
 }
 
 bool AllLettersDifferent()
@@ -60,15 +69,14 @@ bool SendMorePartialCheck(std::int32_t k)
 {
     // Each column of the sum is tested once all its letters have digits: the last digits of
     // SEND + MORE must be those of MONEY, whatever carry comes from the columns to the left.
+    const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R), o = Digit(O);
     switch (k) {
     case Y: // units: D + E ends in Y
-        return Digit(Y) == (Digit(D) + Digit(E)) % 10;
+        return Number({y}) == (Number({d}) + Number({e})) % 10;
     case R: // tens: ND + RE ends in EY
-        return 10 * Digit(E) + Digit(Y)
-            == ((10 * Digit(N) + Digit(D)) + (10 * Digit(R) + Digit(E))) % 100;
+        return Number({e, y}) == (Number({n, d}) + Number({r, e})) % 100;
     case O: // hundreds: END + ORE ends in NEY
-        return 100 * Digit(N) + 10 * Digit(E) + Digit(Y)
-            == ((100 * Digit(E) + 10 * Digit(N) + Digit(D)) + (100 * Digit(O) + 10 * Digit(R) + Digit(E))) % 1000;
+        return Number({n, e, y}) == (Number({e, n, d}) + Number({o, r, e})) % 1000;
     case M: // all letters set: the whole sum
         return SendMoreEquationHolds();
     default: // D, E, N, S complete no column
@@ -103,41 +111,45 @@ void PrintSendMoreSolution()
     ++SearchState.SolutionCount;
 }
 
+namespace {
+
+// The column test of level k; at level 8 it is the final test of a complete assignment, and counted.
+bool CountedPartialCheck(std::int32_t k)
+{
+    if (k == LetterCount) {
+        ++CompleteTestCount;
+    }
+    return SendMorePartialCheck(k);
+}
+
+} // namespace
+
 // In all three searches level k's letter takes the digits 0 to 9 in ascending order, so
 // D varies slowest and M fastest and the solutions come out sorted by D, E, Y, ... M.
 
 namespace {
 
 // Levels 7 and 8 of the exhaustive search: the hundred complete assignments (S, M) below one
-// choice of D .. O. The sum is evaluated for every one of them first, in loops with no call
-// inside, so the compiler keeps the six fixed digits in registers and each test costs a few
-// additions; then the rare assignments that add up take the full leaf test, in search order.
-// Output and final state are those of two plain nested levels.
+// choice of D .. O, each tested by the sum first. The six digits above stay in locals, so a
+// test costs a few additions; SearchState gets S and M only for the rare assignments that add
+// up, which then take the full leaf test, in search order. Output and final state are those of
+// two plain nested levels.
 void TestEveryAssignmentOfSAndM()
 {
-    std::array<bool, 100> addsUp{}; // index 10 * S + M
-    bool anyAddsUp = false;
+    const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R), o = Digit(O);
     for (std::int32_t s = 0; s <= 9; ++s) {
-        SearchState.LetterValues[S] = s;
+#pragma GCC unroll 10
         for (std::int32_t m = 0; m <= 9; ++m) {
-            SearchState.LetterValues[M] = m;
-            addsUp[10 * s + m] = EquationHolds();
-            anyAddsUp |= addsUp[10 * s + m];
-        }
-    }
-    if (anyAddsUp) {
-        for (std::int32_t s = 0; s <= 9; ++s) {
-            for (std::int32_t m = 0; m <= 9; ++m) {
-                if (addsUp[10 * s + m]) {
-                    SearchState.LetterValues[S] = s;
-                    SearchState.LetterValues[M] = m;
-                    CheckCompleteAssignment();
-                }
+            if (AddsUp(d, e, y, n, r, o, s, m)) [[unlikely]] {
+                SearchState.LetterValues[S] = s;
+                SearchState.LetterValues[M] = m;
+                CheckCompleteAssignment();
             }
         }
-        SearchState.LetterValues[S] = 9; // the last digits tried
-        SearchState.LetterValues[M] = 9;
     }
+    CompleteTestCount += 100;
+    SearchState.LetterValues[S] = 9; // the last digits tried
+    SearchState.LetterValues[M] = 9;
 }
 
 } // namespace
@@ -150,6 +162,7 @@ void SearchSendMoreExhaustive(std::int32_t k)
         for (std::int32_t v = 0; v <= 9; ++v) {
             SearchState.LetterValues[k] = v;
             if (k == LetterCount) { // reached only when a search is started at level 8
+                ++CompleteTestCount;
                 CheckCompleteAssignment();
             } else {
                 SearchSendMoreExhaustive(k + 1);
@@ -169,6 +182,7 @@ void SearchSendMoreMoy(std::int32_t k)
         }
         SearchState.LetterValues[k] = v;
         if (k == LetterCount) {
+            ++CompleteTestCount;
             CheckCompleteAssignment();
         } else {
             SearchSendMoreMoy(k + 1);
@@ -185,7 +199,7 @@ void SearchSendMoreMax(std::int32_t k)
         SearchState.LetterValues[k] = v;
         // Cut as soon as the digit repeats or a column just completed fails; at level 8 the
         // column test is the whole sum, so what passes there is a solution.
-        if (!DigitIsFree(v, k) || !SendMorePartialCheck(k)) {
+        if (!DigitIsFree(v, k) || !CountedPartialCheck(k)) {
             continue;
         }
         if (k == LetterCount) {

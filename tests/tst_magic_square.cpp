@@ -112,6 +112,26 @@ private slots:
         QCOMPARE(SearchState.SolutionCount, 1);
     }
 
+    // Complete grids handed to the final test: every grid of distinct numbers (9!) for MOY;
+    // for MAX those whose first two rows and first two columns and the anti-diagonal add up;
+    // the single-solution search stops handing them on after the first magic one.
+    void completeGridsTested_data()
+    {
+        QTest::addColumn<const SolvingCommand*>("command");
+        QTest::addColumn<qint64>("tested");
+        QTest::newRow("MOY") << &SolvingCommands::MagicMoy << qint64{9 * 8 * 7 * 6 * 5 * 4 * 3 * 2};
+        QTest::newRow("MAX") << &SolvingCommands::MagicMax << qint64{24};
+        QTest::newRow("first only") << &SolvingCommands::MagicFirst << qint64{5};
+    }
+    void completeGridsTested()
+    {
+        QFETCH(const SolvingCommand*, command);
+        QFETCH(qint64, tested);
+        const std::int64_t before = CompleteTestCount;
+        CommandOutput(*command);
+        QCOMPARE(CompleteTestCount - before, tested);
+    }
+
     void runningTwiceGivesTheSameText_data()
     {
         allSquaresSearches_data();

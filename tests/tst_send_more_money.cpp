@@ -146,6 +146,32 @@ private slots:
         QCOMPARE(SearchState.SolutionCount, static_cast<int>(allSolutions_.size()));
     }
 
+    // Each strategy hands its final test exactly the complete assignments its cuts leave: all
+    // 10^8 without cuts; the 10 * 9 * ... * 3 with distinct digits for MOY; for MAX those with
+    // distinct digits whose three last columns add up (counted once by a separate walk of the
+    // same tree). A search that skipped work, or did more, changes its figure.
+    void completeAssignmentsTested_data()
+    {
+        QTest::addColumn<const SolvingCommand*>("command");
+        QTest::addColumn<bool>("allDifferent");
+        QTest::addColumn<qint64>("tested");
+        QTest::newRow("exhaustive") << &SolvingCommands::SendMoreExhaustive << true << qint64{100'000'000};
+        QTest::newRow("exhaustive, letters may repeat")
+            << &SolvingCommands::SendMoreExhaustive << false << qint64{100'000'000};
+        QTest::newRow("MOY") << &SolvingCommands::SendMoreMoy << true << qint64{10 * 9 * 8 * 7 * 6 * 5 * 4 * 3};
+        QTest::newRow("MAX") << &SolvingCommands::SendMoreMax << true << qint64{2196};
+    }
+    void completeAssignmentsTested()
+    {
+        QFETCH(const SolvingCommand*, command);
+        QFETCH(bool, allDifferent);
+        QFETCH(qint64, tested);
+        SearchState.AllDifferentRequired = allDifferent;
+        const std::int64_t before = CompleteTestCount;
+        CommandOutput(*command);
+        QCOMPARE(CompleteTestCount - before, tested);
+    }
+
     void runningTwiceGivesTheSameText_data() { strategiesListTheSameSolutions_data(); }
     void runningTwiceGivesTheSameText()
     {
