@@ -1,27 +1,19 @@
-#include "font_configuration.h"
+#include "platform.h"
 #include "startup.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 int main(int argc, char* argv[])
 {
-    if (!DisplayAvailable()) {
-        std::fputs("zav: no display to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+    if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
+        std::fprintf(stderr, "zav: %s\n", reason.c_str());
         return 1;
     }
-#ifdef __GLIBC__
-    // The few threads here allocate little; one heap for all of them keeps the program small.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    FontConfigurationLoader fontConfiguration;
+    PlatformStartup platformStartup;
     QApplication app(argc, argv);
-    fontConfiguration.WaitUntilLoaded();
+    platformStartup.Finish();
     PrepareApplication();
     ApplicationWindows windows;
     windows.Form1.show();

@@ -1,24 +1,11 @@
 #include "startup.h"
 
 #include "form_look.h"
-#include "form_style.h"
+#include "platform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-#include <cstdlib>
-
-bool DisplayAvailable()
-{
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    // A platform chosen explicitly (offscreen, for one) needs no display server.
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
 
 void PrepareApplication()
 {
@@ -29,10 +16,9 @@ void PrepareApplication()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* qtTranslation = new QTranslator(QCoreApplication::instance());
     if (qtTranslation->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                            QtTranslationsFolder())) {
         QApplication::installTranslator(qtTranslation);
     }
-    QApplication::setStyle(new FormStyle);
     QApplication::setFont(FormFont());
     QApplication::setWindowIcon(ApplicationIcon());
 }

@@ -4,9 +4,6 @@
 #include "ZAV.h"
 #include "ZAV2.h"
 
-// True when there is a window system to show the main window on.
-bool DisplayAvailable();
-
 // Application-wide settings made before any window exists: Qt's own texts in French,
 // the forms' font and the program's icon.
 void PrepareApplication();

@@ -1,44 +1,44 @@
 #include "bench_registry.h"
 
-#include "search_state.h"
 #include "startup.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 namespace {
 
 // From choosing the menu item until the results are in the window and it has painted once.
-void RunCommand(benchmark::State& state, QAction* (*item)(TForm1&), bool allDifferent)
+void RunCommand(benchmark::State& state, const QString& item, bool allDifferent)
 {
     ApplicationWindows windows;
     // Drop or keep distinct letters the way a user does: through the dialog's OK button.
-    windows.Form3.CheckBox1->setChecked(allDifferent);
-    windows.Form3.Button1Click();
+    windows.Form3.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(allDifferent);
+    windows.Form3.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     windows.Form1.show();
     windows.Form1.repaint();
-    QAction* action = item(windows.Form1);
-    if (!action->isEnabled()) {
-        state.SkipWithError("menu item not enabled");
+    auto* action = windows.Form1.findChild<QAction*>(item);
+    if (action == nullptr || !action->isEnabled()) {
+        state.SkipWithError("menu item missing or not enabled");
         return;
     }
     for (auto _ : state) {
         action->trigger();
         windows.Form1.repaint();
     }
-    state.counters["lines"] = static_cast<double>(windows.Form1.Memo1->document()->blockCount());
+    const auto* memo = windows.Form1.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    state.counters["lines"] = static_cast<double>(memo->document()->blockCount());
 }
 
-template <QAction* TForm1::*Item>
-void Register(const char* name, bool allDifferent = true)
+void Register(const char* item, bool allDifferent = true)
 {
-    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
-        RunCommand(state, [](TForm1& form) { return form.*Item; }, allDifferent);
+    const QString name = QString::fromLatin1(item);
+    benchmark::RegisterBenchmark(("Command/" + name).toStdString().c_str(), [=](benchmark::State& state) {
+        RunCommand(state, name, allDifferent);
     })->Unit(benchmark::kMillisecond);
 }
 
@@ -46,11 +46,9 @@ void Register(const char* name, bool allDifferent = true)
 
 void RegisterCommandBenchmarks()
 {
-    Register<&TForm1::Rsoudreleproblme1>("Command/Rsoudreleproblme1", false);
-    Register<&TForm1::Mthode11>("Command/Mthode11");
-    Register<&TForm1::Mthode21>("Command/Mthode21");
-    Register<&TForm1::Mthode31>("Command/Mthode31");
-    Register<&TForm1::RsolutionavecuneoptimisationMAX1>("Command/RsolutionavecuneoptimisationMAX1");
-    Register<&TForm1::RsolutionavecuneoptimisationMOY1>("Command/RsolutionavecuneoptimisationMOY1");
-    Register<&TForm1::Uneseullesoultion1>("Command/Uneseullesoultion1");
+    Register("Rsoudreleproblme1", false);
+    for (const char* item : {"Mthode11", "Mthode21", "Mthode31", "RsolutionavecuneoptimisationMAX1",
+                             "RsolutionavecuneoptimisationMOY1", "Uneseullesoultion1"}) {
+        Register(item);
+    }
 }

@@ -1,5 +1,5 @@
-#include "simple_status_bar.h"
 #include "startup.h"
+#include "window_test_support.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -39,15 +39,20 @@ class TestAccessibility : public QObject {
     std::unique_ptr<ApplicationWindows> windows_;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { PrepareApplication(); }
+
+    void init()
     {
-        PrepareApplication();
         windows_ = std::make_unique<ApplicationWindows>();
         windows_->Form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&windows_->Form1));
     }
 
-    void cleanupTestCase() { windows_.reset(); }
+    void cleanup()
+    {
+        windows_.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void windows()
     {
@@ -58,7 +63,7 @@ private slots:
 
     void menusAndItems()
     {
-        QMenuBar* bar = windows_->Form1.MainMenu1;
+        QMenuBar* bar = windows_->Form1.menuBar();
         QAccessibleInterface* accessibleBar = QAccessible::queryAccessibleInterface(bar);
         QVERIFY(accessibleBar != nullptr);
         const QList<QAction*> menus = bar->actions();
@@ -103,8 +108,8 @@ private slots:
 
     void resultsAreaAndStatusTellTheirText()
     {
-        windows_->Form1.Mthode11->trigger();
-        QPlainTextEdit* memo = windows_->Form1.Memo1;
+        Item(windows_->Form1, "Mthode11")->trigger();
+        QPlainTextEdit* memo = Memo(windows_->Form1);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Résultats"));
         QAccessibleTextInterface* text = accessible->textInterface();
@@ -112,7 +117,8 @@ private slots:
         QCOMPARE(text->text(0, text->characterCount()), memo->toPlainText());
         QVERIFY(memo->toPlainText().startsWith("Solutions trouvées :"));
 
-        auto* status = windows_->Form1.StatusBar1->findChild<QLabel*>();
+        auto* status = windows_->Form1.statusBar()->findChild<QLabel*>();
+        QVERIFY(status != nullptr);
         QCOMPARE(AccessibleName(status), QString("Recherche des solutions terminée."));
     }
 };

@@ -46,15 +46,15 @@ class TestDialogs : public QObject {
     {
         switch (how) {
         case Leave::ByOkClick:
-            QTest::mouseClick(form3().Button1, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(form3(), "Button1"), Qt::LeftButton);
             break;
         case Leave::ByOkEnter:
-            form3().Button1->setFocus();
-            QTest::keyClick(form3().Button1, Qt::Key_Return);
+            Find<QPushButton>(form3(), "Button1")->setFocus();
+            QTest::keyClick(Find<QPushButton>(form3(), "Button1"), Qt::Key_Return);
             break;
         case Leave::ByOkSpace:
-            form3().Button1->setFocus();
-            QTest::keyClick(form3().Button1, Qt::Key_Space);
+            Find<QPushButton>(form3(), "Button1")->setFocus();
+            QTest::keyClick(Find<QPushButton>(form3(), "Button1"), Qt::Key_Space);
             break;
         case Leave::ByCloseButton:
             dialog.close();
@@ -64,13 +64,13 @@ class TestDialogs : public QObject {
 
     void VerifyCryptarithmMenu(bool allDifferent)
     {
-        QCOMPARE(form1().Rsoudreleproblme1->isEnabled(), !allDifferent);
-        QCOMPARE(form1().Mthode11->isEnabled(), allDifferent);
-        QCOMPARE(form1().Mthode21->isEnabled(), allDifferent);
-        QCOMPARE(form1().Mthode31->isEnabled(), allDifferent);
+        QCOMPARE(Item(form1(), "Rsoudreleproblme1")->isEnabled(), !allDifferent);
+        QCOMPARE(Item(form1(), "Mthode11")->isEnabled(), allDifferent);
+        QCOMPARE(Item(form1(), "Mthode21")->isEnabled(), allDifferent);
+        QCOMPARE(Item(form1(), "Mthode31")->isEnabled(), allDifferent);
         QCOMPARE(SearchState.AllDifferentRequired, allDifferent);
-        QVERIFY(form1().RsoudreCarrmagique1->menuAction()->isEnabled());
-        for (QAction* item : form1().RsoudreCarrmagique1->actions()) {
+        QVERIFY(Menu(form1(), "RsoudreCarrmagique1")->menuAction()->isEnabled());
+        for (QAction* item : Menu(form1(), "RsoudreCarrmagique1")->actions()) {
             QVERIFY(item->isEnabled());
         }
     }
@@ -102,25 +102,25 @@ private slots:
         QVERIFY(!form3().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!form3().windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 
-        QCOMPARE(form3().Button1->objectName(), QString("Button1"));
-        QCOMPARE(form3().Button1->text(), QString("&OK"));
-        QCOMPARE(form3().Button1->geometry(), QRect(200, 72, 75, 25));
-        QCOMPARE(form3().CheckBox1->objectName(), QString("CheckBox1"));
-        QCOMPARE(form3().CheckBox1->text(), QString("Toutes les lettres  sont différentes"));
-        QCOMPARE(form3().CheckBox1->geometry(), QRect(40, 16, 193, 17));
-        QVERIFY(form3().CheckBox1->isChecked());
-        QCOMPARE(form3().CheckBox2->objectName(), QString("CheckBox2"));
-        QCOMPARE(form3().CheckBox2->text(), QString("Le domaine des lettres est [0..9]"));
-        QCOMPARE(form3().CheckBox2->geometry(), QRect(40, 48, 209, 17));
-        QVERIFY(form3().CheckBox2->isChecked());
-        QVERIFY(!form3().CheckBox2->isEnabled());
-        QCOMPARE(form3().Button1->nextInFocusChain(), form3().CheckBox1);
+        QCOMPARE(Find<QPushButton>(form3(), "Button1")->objectName(), QString("Button1"));
+        QCOMPARE(Find<QPushButton>(form3(), "Button1")->text(), QString("&OK"));
+        QCOMPARE(Find<QPushButton>(form3(), "Button1")->geometry(), QRect(200, 72, 75, 25));
+        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox1")->objectName(), QString("CheckBox1"));
+        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox1")->text(), QString("Toutes les lettres  sont différentes"));
+        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox1")->geometry(), QRect(40, 16, 193, 17));
+        QVERIFY(Find<QCheckBox>(form3(), "CheckBox1")->isChecked());
+        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox2")->objectName(), QString("CheckBox2"));
+        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox2")->text(), QString("Le domaine des lettres est [0..9]"));
+        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox2")->geometry(), QRect(40, 48, 209, 17));
+        QVERIFY(Find<QCheckBox>(form3(), "CheckBox2")->isChecked());
+        QVERIFY(!Find<QCheckBox>(form3(), "CheckBox2")->isEnabled());
+        QCOMPARE(Find<QPushButton>(form3(), "Button1")->nextInFocusChain(), Find<QCheckBox>(form3(), "CheckBox1"));
 
         // No caption is cut off with the fallback font.
-        for (QCheckBox* box : {form3().CheckBox1, form3().CheckBox2}) {
+        for (QCheckBox* box : {Find<QCheckBox>(form3(), "CheckBox1"), Find<QCheckBox>(form3(), "CheckBox2")}) {
             QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
         }
-        QVERIFY(form3().Button1->fontMetrics().horizontalAdvance("OK") < form3().Button1->width() - 8);
+        QVERIFY(Find<QPushButton>(form3(), "Button1")->fontMetrics().horizontalAdvance("OK") < Find<QPushButton>(form3(), "Button1")->width() - 8);
     }
 
     void okApplies_data()
@@ -136,8 +136,8 @@ private slots:
     {
         QFETCH(bool, checked);
         QFETCH(::Leave, how);
-        WhileModal(form1().Contraintes1, form3(), [&] {
-            form3().CheckBox1->setChecked(checked);
+        WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
+            Find<QCheckBox>(form3(), "CheckBox1")->setChecked(checked);
             Leave(form3(), how);
         });
         VerifyCryptarithmMenu(checked);
@@ -145,21 +145,21 @@ private slots:
 
     void closingOtherwiseAppliesNothing()
     {
-        WhileModal(form1().Contraintes1, form3(), [&] {
-            QTest::mouseClick(form3().CheckBox1, Qt::LeftButton);
-            QTest::keyClick(form3().CheckBox1, Qt::Key_Escape); // does nothing
+        WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
+            QTest::mouseClick(Find<QCheckBox>(form3(), "CheckBox1"), Qt::LeftButton);
+            QTest::keyClick(Find<QCheckBox>(form3(), "CheckBox1"), Qt::Key_Escape); // does nothing
             QVERIFY(form3().isVisible());
-            form3().CheckBox1->setFocus();
-            QTest::keyClick(form3().CheckBox1, Qt::Key_Return); // nor does Enter off the button
+            Find<QCheckBox>(form3(), "CheckBox1")->setFocus();
+            QTest::keyClick(Find<QCheckBox>(form3(), "CheckBox1"), Qt::Key_Return); // nor does Enter off the button
             QVERIFY(form3().isVisible());
             Leave(form3(), Leave::ByCloseButton);
         });
         VerifyCryptarithmMenu(true);
-        QVERIFY(!form3().CheckBox1->isChecked()); // the box keeps what the user gave it
+        QVERIFY(!Find<QCheckBox>(form3(), "CheckBox1")->isChecked()); // the box keeps what the user gave it
 
         // The kept state is what OK applies next time.
-        WhileModal(form1().Contraintes1, form3(), [&] {
-            QVERIFY(!form3().CheckBox1->isChecked());
+        WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
+            QVERIFY(!Find<QCheckBox>(form3(), "CheckBox1")->isChecked());
             Leave(form3(), Leave::ByOkClick);
         });
         VerifyCryptarithmMenu(false);
@@ -167,34 +167,33 @@ private slots:
 
     void withoutDistinctLettersTheExhaustiveSearchListsRepeatedDigits()
     {
-        WhileModal(form1().Contraintes1, form3(), [&] {
-            form3().CheckBox1->setChecked(false);
+        WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
+            Find<QCheckBox>(form3(), "CheckBox1")->setChecked(false);
             Leave(form3(), Leave::ByOkClick);
         });
-        form1().Rsoudreleproblme1->trigger();
-        const QString text = form1().Memo1->toPlainText();
+        Item(form1(), "Rsoudreleproblme1")->trigger();
+        const QString text = Memo(form1())->toPlainText();
         QVERIFY(text.contains("\n  0 * 0 * 0 * 0 * 0 * 0 * 9 * 1\n"));
         QCOMPARE(text, TextInWindow(SolvingCommands::SendMoreExhaustive));
 
         // Back to distinct letters: the same search now lists the 25 solutions only.
-        WhileModal(form1().Contraintes1, form3(), [&] {
-            form3().CheckBox1->setChecked(true);
+        WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
+            Find<QCheckBox>(form3(), "CheckBox1")->setChecked(true);
             Leave(form3(), Leave::ByOkClick);
         });
-        form1().Mthode31->trigger();
-        QVERIFY(form1().Memo1->toPlainText().endsWith("( 25 solutions trouvées).\n"));
+        Item(form1(), "Mthode31")->trigger();
+        QVERIFY(Memo(form1())->toPlainText().endsWith("( 25 solutions trouvées).\n"));
     }
 
     void focusReturnsWhereItWas()
     {
-        WhileModal(form1().Contraintes1, form3(), [&] {
-            QTRY_COMPARE(QApplication::focusWidget(), form3().Button1);
-            form3().CheckBox1->setFocus(Qt::TabFocusReason);
+        WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
+            QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>(form3(), "Button1"));
+            Find<QCheckBox>(form3(), "CheckBox1")->setFocus(Qt::TabFocusReason);
             form3().close();
         });
-        QTRY_VERIFY(form3().windowHandle() == nullptr); // closed, it gave back its window
-        WhileModal(form1().Contraintes1, form3(), [&] {
-            QTRY_COMPARE(QApplication::focusWidget(), form3().CheckBox1);
+        WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
+            QTRY_COMPARE(QApplication::focusWidget(), Find<QCheckBox>(form3(), "CheckBox1"));
             form3().close();
         });
     }
@@ -220,8 +219,6 @@ private slots:
             box->move(17, 23);
             box->close();
         });
-        // Closed, the dialog gives back its window; the position is the widget's own.
-        QTRY_VERIFY(box->windowHandle() == nullptr);
         WhileModal(action, *box, [&] {
             QCOMPARE(box->pos(), QPoint(17, 23));
             box->close();
@@ -236,47 +233,57 @@ private slots:
         QCOMPARE(form2().minimumSize(), form2().maximumSize());
         QVERIFY(form2().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form2().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form2().Label1->text(), QString("A"));
-        QCOMPARE(form2().Label3->text(), QString("ZAV"));
-        QCOMPARE(form2().Label2->text(), QString("Application"));
-        QVERIFY(form2().Label1->y() < form2().Label3->y() && form2().Label3->y() < form2().Label2->y());
-        QVERIFY(form2().Label3->font().bold());
-        QCOMPARE(form2().Label3->font().pixelSize(), 32);
+        QCOMPARE(Find<QLabel>(form2(), "Label1")->text(), QString("A"));
+        QCOMPARE(Find<QLabel>(form2(), "Label3")->text(), QString("ZAV"));
+        QCOMPARE(Find<QLabel>(form2(), "Label2")->text(), QString("Application"));
+        QVERIFY(Find<QLabel>(form2(), "Label1")->y() < Find<QLabel>(form2(), "Label3")->y() && Find<QLabel>(form2(), "Label3")->y() < Find<QLabel>(form2(), "Label2")->y());
+        QVERIFY(Find<QLabel>(form2(), "Label3")->font().bold());
+        QCOMPARE(Find<QLabel>(form2(), "Label3")->font().pixelSize(), 32);
         // "Arial Black" where the system has it, then the forms' own families; no missing one.
-        const QStringList titleFamilies = form2().Label3->font().families();
+        const QStringList titleFamilies = Find<QLabel>(form2(), "Label3")->font().families();
         QCOMPARE(titleFamilies.contains("Arial Black"), QFontDatabase::hasFamily("Arial Black"));
         QCOMPARE(titleFamilies.mid(titleFamilies.size() - FormFont().families().size()), FormFont().families());
         for (const QString& family : titleFamilies) {
             QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
         }
-        QVERIFY(!form2().Label4->text().isEmpty());
-        QCOMPARE(form2().Bevel1->geometry(), QRect(280, 136, 137, 2));
-        QCOMPARE(form2().Bevel2->geometry(), QRect(0, 8, 276, 236));
-        QCOMPARE(form2().Button1->geometry(), QRect(336, 208, 75, 25));
+        QVERIFY(!Find<QLabel>(form2(), "Label4")->text().isEmpty());
+        QCOMPARE(Find<QFrame>(form2(), "Bevel1")->geometry(), QRect(280, 136, 137, 2));
+        QCOMPARE(Find<QFrame>(form2(), "Bevel2")->geometry(), QRect(0, 8, 276, 236));
+        QCOMPARE(Find<QPushButton>(form2(), "Button1")->geometry(), QRect(336, 208, 75, 25));
 
         // The picture keeps its own size, from the control's top-left corner, clipped by it.
-        QCOMPARE(form2().Image1->geometry(), QRect(1, 9, 273, 233));
-        QVERIFY(!form2().Image1->hasScaledContents());
-        QCOMPARE(form2().Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(Find<QLabel>(form2(), "Image1")->geometry(), QRect(1, 9, 273, 233));
+        QVERIFY(!Find<QLabel>(form2(), "Image1")->hasScaledContents());
+        QCOMPARE(Find<QLabel>(form2(), "Image1")->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
-        WhileModal(form1().Aproposde1, form2(), [&] {
-            QCOMPARE(form2().Image1->pixmap().size(), QSize(277, 244));
-            QTRY_COMPARE(QApplication::focusWidget(), form2().Button1);
-            QTest::keyClick(form2().Button1, Qt::Key_Tab); // nothing else takes the focus
-            QCOMPARE(QApplication::focusWidget(), form2().Button1);
-            QTest::mouseClick(form2().Button1, Qt::LeftButton);
+        WhileModal(Item(form1(), "Aproposde1"), form2(), [&] {
+            QCOMPARE(Find<QLabel>(form2(), "Image1")->pixmap().size(), QSize(277, 244));
+            QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>(form2(), "Button1"));
+            QTest::keyClick(Find<QPushButton>(form2(), "Button1"), Qt::Key_Tab); // nothing else takes the focus
+            QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(form2(), "Button1"));
+            QTest::mouseClick(Find<QPushButton>(form2(), "Button1"), Qt::LeftButton);
         });
     }
 
     void aboutPictureIsDrawnUnscaled()
     {
-        WhileModal(form1().Aproposde1, form2(), [&] {
-            const QImage shown = form2().Image1->grab().toImage().convertToFormat(QImage::Format_RGB888);
-            const QImage picture = form2().Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+        WhileModal(Item(form1(), "Aproposde1"), form2(), [&] {
+            const QImage shown = Find<QLabel>(form2(), "Image1")->grab().toImage().convertToFormat(QImage::Format_RGB888);
+            const QImage picture = Find<QLabel>(form2(), "Image1")->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
             QCOMPARE(shown.size(), QSize(273, 233));
             QCOMPARE(shown, picture.copy(0, 0, 273, 233));
             form2().close();
         });
+    }
+
+    void waitingForADialogThatNeverOpensFailsCleanly()
+    {
+        QAction opensNothing;
+        bool ran = false;
+        QVERIFY(!RunWhileModal(&opensNothing, form3(), [&] { ran = true; }));
+        QTest::qWait(20); // nothing the helper left behind may run now
+        QVERIFY(!ran);
+        QVERIFY(form3().isHidden());
     }
 
     void everyWindowShowsTheProgramIcon()

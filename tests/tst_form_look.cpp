@@ -1,7 +1,6 @@
 // The look the three windows share: fonts that ask only for installed families, the program's
-// own pictures read in their known formats, and the style's overflow arrow read when needed.
+// own pictures read in their known formats.
 #include "form_look.h"
-#include "form_style.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -85,33 +84,6 @@ private slots:
             QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
                      SourcePicture(QStringLiteral("zav-%1.png").arg(size)));
         }
-    }
-
-    void overflowArrowIsTheStylesOwn_data()
-    {
-        QTest::addColumn<int>("size");
-        QTest::newRow("8") << 8;
-        QTest::newRow("16") << 16;
-        QTest::newRow("32") << 32;
-    }
-    void overflowArrowIsTheStylesOwn()
-    {
-        QFETCH(int, size);
-        FormStyle style;
-        const QIcon ours = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-        const QIcon styles = style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-        QVERIFY(!ours.isNull());
-        QCOMPARE(ours.availableSizes(), styles.availableSizes());
-        const QImage drawn = ours.pixmap(QSize(size, size), 1.0).toImage();
-        QVERIFY(!drawn.isNull());
-        QCOMPARE(drawn, styles.pixmap(QSize(size, size), 1.0).toImage());
-    }
-
-    void otherStandardIconsAreTheStyles()
-    {
-        FormStyle style;
-        const QImage ours = style.standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16).toImage();
-        QCOMPARE(ours, style.baseStyle()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16).toImage());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,14 +20,19 @@ class TestHighDpi : public QObject {
     std::unique_ptr<ApplicationWindows> windows_;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { PrepareApplication(); }
+
+    void init()
     {
-        PrepareApplication();
         windows_ = std::make_unique<ApplicationWindows>();
         QCOMPARE(windows_->Form1.devicePixelRatioF(), 2.0);
     }
 
-    void cleanupTestCase() { windows_.reset(); }
+    void cleanup()
+    {
+        windows_.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 
     void mainWindow()
     {
@@ -34,24 +40,24 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.width(), 373);
-        QCOMPARE(form.height() - form.MainMenu1->height(), 414);
-        QCOMPARE(form.Memo1->geometry(), QRect(0, 40, 369, 329));
-        QCOMPARE(form.statusBar()->geometry(), QRect(0, form.MainMenu1->height() + 395, 373, 19));
+        QCOMPARE(form.height() - form.menuBar()->height(), 414);
+        QCOMPARE(Memo(form)->geometry(), QRect(0, 40, 369, 329));
+        QCOMPARE(form.statusBar()->geometry(), QRect(0, form.menuBar()->height() + 395, 373, 19));
         QCOMPARE(form.grab().deviceIndependentSize(), QSizeF(form.size())); // drawn with twice the pixels
         QCOMPARE(form.grab().devicePixelRatio(), 2.0);
-        form.Mthode11->trigger();
-        QVERIFY(form.Memo1->isVisible());
+        Item(form, "Mthode11")->trigger();
+        QVERIFY(Memo(form)->isVisible());
     }
 
     void dialogs()
     {
         QCOMPARE(windows_->Form2.size(), QSize(420, 248));
         QCOMPARE(windows_->Form3.size(), QSize(281, 99));
-        QCOMPARE(windows_->Form3.Button1->geometry(), QRect(200, 72, 75, 25));
-        QCOMPARE(windows_->Form3.CheckBox1->geometry(), QRect(40, 16, 193, 17));
-        QCOMPARE(windows_->Form2.Image1->geometry(), QRect(1, 9, 273, 233));
-        QCOMPARE(windows_->Form2.Button1->geometry(), QRect(336, 208, 75, 25));
-        for (QCheckBox* box : {windows_->Form3.CheckBox1, windows_->Form3.CheckBox2}) {
+        QCOMPARE(Find<QPushButton>(windows_->Form3, "Button1")->geometry(), QRect(200, 72, 75, 25));
+        QCOMPARE(Find<QCheckBox>(windows_->Form3, "CheckBox1")->geometry(), QRect(40, 16, 193, 17));
+        QCOMPARE(Find<QLabel>(windows_->Form2, "Image1")->geometry(), QRect(1, 9, 273, 233));
+        QCOMPARE(Find<QPushButton>(windows_->Form2, "Button1")->geometry(), QRect(336, 208, 75, 25));
+        for (QCheckBox* box : {Find<QCheckBox>(windows_->Form3, "CheckBox1"), Find<QCheckBox>(windows_->Form3, "CheckBox2")}) {
             QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
         }
     }
@@ -60,7 +66,7 @@ private slots:
     {
         windows_->Form2.show();
         QVERIFY(QTest::qWaitForWindowExposed(&windows_->Form2));
-        const QPixmap picture = windows_->Form2.Image1->pixmap();
+        const QPixmap picture = Find<QLabel>(windows_->Form2, "Image1")->pixmap();
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(277, 244));
         QCOMPARE(picture.size(), QSize(554, 488));
         QCOMPARE(picture.devicePixelRatio(), 2.0);

@@ -1,5 +1,4 @@
 #include "search_state.h"
-#include "simple_status_bar.h"
 #include "solving_command.h"
 #include "startup.h"
 #include "window_test_support.h"
@@ -11,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -25,6 +25,18 @@ class TestMainWindow : public QObject {
     std::unique_ptr<ApplicationWindows> windows_;
 
     TForm1& form1() { return windows_->Form1; }
+
+    // The completion line, the last with text, is inside the view, and the caret after it.
+    void VerifyEndInView()
+    {
+        QPlainTextEdit* memo = Memo(form1());
+        const QTextBlock completionLine = memo->document()->lastBlock().previous();
+        QVERIFY(completionLine.text().startsWith("Fin de recherche de solutions("));
+        const QRect view = memo->viewport()->rect();
+        QVERIFY2(view.contains(memo->cursorRect(QTextCursor(completionLine))), "completion line out of view");
+        QCOMPARE(memo->textCursor().position(), memo->document()->characterCount() - 1);
+        QVERIFY2(view.contains(memo->cursorRect()), "caret out of view");
+    }
 
 private slots:
     void initTestCase() { PrepareApplication(); }
@@ -45,25 +57,25 @@ private slots:
     {
         QCOMPARE(form1().objectName(), QString("Form1"));
         QCOMPARE(form1().windowTitle(), QString("ZAV Aplication"));
-        QCOMPARE(form1().MainMenu1->objectName(), QString("MainMenu1"));
+        QCOMPARE(form1().menuBar()->objectName(), QString("MainMenu1"));
         QVERIFY(SearchState.AllDifferentRequired);
-        QVERIFY(form1().Memo1->isHidden());
-        QVERIFY(form1().Memo1->isReadOnly());
-        QCOMPARE(form1().StatusBar1->SimpleText(), QString());
-        QVERIFY(!form1().StatusBar1->isSizeGripEnabled());
+        QVERIFY(Memo(form1())->isHidden());
+        QVERIFY(Memo(form1())->isReadOnly());
+        QCOMPARE(StatusText(form1()), QString());
+        QVERIFY(!form1().statusBar()->isSizeGripEnabled());
 
         // Fixed size, with a client area of 373 x 414 under the menu bar; never maximized.
         QCOMPARE(form1().minimumSize(), form1().maximumSize());
         QCOMPARE(form1().width(), 373);
-        QCOMPARE(form1().height() - form1().MainMenu1->sizeHint().height(), 414);
+        QCOMPARE(form1().height() - form1().menuBar()->sizeHint().height(), 414);
         QVERIFY(form1().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form1().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
         form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-        QCOMPARE(form1().Memo1->mapTo(&form1(), QPoint(0, 0)), QPoint(0, form1().MainMenu1->height() + 40));
-        QCOMPARE(form1().Memo1->size(), QSize(369, 329));
-        QCOMPARE(form1().StatusBar1->geometry(), QRect(0, form1().MainMenu1->height() + 395, 373, 19));
+        QCOMPARE(Memo(form1())->mapTo(&form1(), QPoint(0, 0)), QPoint(0, form1().menuBar()->height() + 40));
+        QCOMPARE(Memo(form1())->size(), QSize(369, 329));
+        QCOMPARE(form1().statusBar()->geometry(), QRect(0, form1().menuBar()->height() + 395, 373, 19));
     }
 
     void menusAtStart_data()
@@ -98,7 +110,7 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QList<bool>, enabled);
 
-        auto* topMenu = form1().MainMenu1->findChild<QMenu*>(menu);
+        auto* topMenu = form1().menuBar()->findChild<QMenu*>(menu);
         QVERIFY(topMenu != nullptr);
         QCOMPARE(topMenu->title(), menuCaption);
         QVERIFY(topMenu->menuAction()->isEnabled());
@@ -114,7 +126,7 @@ private slots:
     void menuBarOrder()
     {
         QStringList titles;
-        for (QAction* action : form1().MainMenu1->actions()) {
+        for (QAction* action : form1().menuBar()->actions()) {
             titles << action->text();
         }
         QCOMPARE(titles, (QStringList{"&Fichier", "&Send+More=Money", "&Carré magique", "&Aide"}));
@@ -125,27 +137,33 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<const SolvingCommand*>("command");
-        QTest::newRow("SEND+MORE MAX") << "Mthode11" << "Rsoudre1" << &SolvingCommands::SendMoreMax;
-        QTest::newRow("SEND+MORE MOY") << "Mthode21" << "Rsoudre1" << &SolvingCommands::SendMoreMoy;
+        QTest::addColumn<bool>("allDifferent");
+        QTest::newRow("SEND+MORE MAX") << "Mthode11" << "Rsoudre1" << &SolvingCommands::SendMoreMax << true;
+        QTest::newRow("SEND+MORE MOY") << "Mthode21" << "Rsoudre1" << &SolvingCommands::SendMoreMoy << true;
         QTest::newRow("SEND+MORE sans optimisation")
-            << "Mthode31" << "Rsoudre1" << &SolvingCommands::SendMoreExhaustive;
+            << "Mthode31" << "Rsoudre1" << &SolvingCommands::SendMoreExhaustive << true;
+        QTest::newRow("SEND+MORE letters may repeat")
+            << "Rsoudreleproblme1" << "Rsoudre1" << &SolvingCommands::SendMoreExhaustive << false;
         QTest::newRow("magic MAX") << "RsolutionavecuneoptimisationMAX1" << "RsoudreCarrmagique1"
-                                   << &SolvingCommands::MagicMax;
+                                   << &SolvingCommands::MagicMax << true;
         QTest::newRow("magic MOY") << "RsolutionavecuneoptimisationMOY1" << "RsoudreCarrmagique1"
-                                   << &SolvingCommands::MagicMoy;
+                                   << &SolvingCommands::MagicMoy << true;
         QTest::newRow("magic first only") << "Uneseullesoultion1" << "RsoudreCarrmagique1"
-                                          << &SolvingCommands::MagicFirst;
+                                          << &SolvingCommands::MagicFirst << true;
     }
     void solvingCommand()
     {
         QFETCH(QString, item);
         QFETCH(QString, menu);
         QFETCH(const SolvingCommand*, command);
+        QFETCH(bool, allDifferent);
+        form1().SetAllDifferentRequired(allDifferent);
         const QString expected = TextInWindow(*command);
 
         auto* action = form1().findChild<QAction*>(item);
         auto* puzzleMenu = form1().findChild<QMenu*>(menu);
         QVERIFY(action != nullptr && puzzleMenu != nullptr);
+        QVERIFY(action->isEnabled());
         form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
 
@@ -155,8 +173,8 @@ private slots:
             QString status;
         };
         std::vector<Moment> moments;
-        connect(form1().Memo1->document(), &QTextDocument::contentsChanged, this, [&] {
-            moments.push_back({puzzleMenu->menuAction()->isEnabled(), form1().StatusBar1->SimpleText()});
+        connect(Memo(form1())->document(), &QTextDocument::contentsChanged, this, [&] {
+            moments.push_back({puzzleMenu->menuAction()->isEnabled(), StatusText(form1())});
         });
         action->trigger();
 
@@ -165,29 +183,35 @@ private slots:
             QVERIFY(!moment.menuEnabled);
         }
         QCOMPARE(moments.back().status, QString("Recherche des solutions en cours ..."));
-        QCOMPARE(form1().StatusBar1->SimpleText(), QString("Recherche des solutions terminée."));
+        QCOMPARE(StatusText(form1()), QString("Recherche des solutions terminée."));
         QVERIFY(puzzleMenu->menuAction()->isEnabled());
-        QVERIFY(form1().Memo1->isVisible());
-        QCOMPARE(form1().Memo1->toPlainText(), expected);
+        QVERIFY(Memo(form1())->isVisible());
+        QCOMPARE(Memo(form1())->toPlainText(), expected);
+        VerifyEndInView();
 
-        // A second run replaces the text rather than adding to it.
+        // A second run replaces the text rather than adding to it, and again ends in view, also
+        // when the user had scrolled back to the top.
+        QTest::keyClick(Memo(form1()), Qt::Key_Home, Qt::ControlModifier);
         action->trigger();
-        QCOMPARE(form1().Memo1->toPlainText(), expected);
+        QCOMPARE(Memo(form1())->toPlainText(), expected);
+        VerifyEndInView();
     }
 
     void resultsAreaCanBeSelectedCopiedAndScrolled()
     {
         form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-        form1().Mthode11->trigger();
-        QPlainTextEdit* memo = form1().Memo1;
+        Item(form1(), "Mthode11")->trigger();
+        QPlainTextEdit* memo = Memo(form1());
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+        const int atEnd = memo->verticalScrollBar()->value(); // the command left the end in view
+        QVERIFY(atEnd > 0);
 
-        QWheelEvent wheel(QPointF(50, 50), memo->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+        // The wheel scrolls back up, though no scroll bar is drawn.
+        QWheelEvent wheel(QPointF(50, 50), memo->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(memo->viewport(), &wheel);
-        QVERIFY(memo->verticalScrollBar()->value() > 0);
+        QVERIFY(memo->verticalScrollBar()->value() < atEnd);
 
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
@@ -207,7 +231,7 @@ private slots:
 
     void qtOwnTextsAreFrench()
     {
-        const std::unique_ptr<QMenu> menu(form1().Memo1->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(Memo(form1())->createStandardContextMenu());
         QStringList texts;
         for (QAction* action : menu->actions()) {
             texts << action->text().section('\t', 0, 0); // without the shortcut
@@ -216,43 +240,29 @@ private slots:
         QVERIFY2(texts.contains("Tout sélectionner"), qPrintable(texts.join(", ")));
     }
 
-    void statusTextSurvivesMenuHovering()
+    void statusTextSurvivesMenuHighlighting()
     {
         form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-        form1().Mthode11->trigger();
-        form1().Mthode21->hover();
-        QCOMPARE(form1().StatusBar1->SimpleText(), QString("Recherche des solutions terminée."));
-    }
-
-    void menusGiveBackTheirWindowWhenClosedAndOpenAgain()
-    {
-        form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-        for (int opening = 0; opening < 2; ++opening) {
-            form1().Rsoudre1->popup(form1().mapToGlobal(QPoint(10, 10)));
-            QVERIFY(QTest::qWaitForWindowExposed(form1().Rsoudre1));
-            QVERIFY(form1().Rsoudre1->windowHandle() != nullptr);
-            QVERIFY(form1().Rsoudre1->actionGeometry(form1().Mthode31).isValid());
-            form1().Rsoudre1->hide();
-            QTRY_VERIFY(form1().Rsoudre1->windowHandle() == nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&form1()));
+        Item(form1(), "Mthode11")->trigger();
+        // Open the menu from the bar, as a click on its title does, and move over its items:
+        // every highlighted item sends its (empty) status tip to the window.
+        QMenu* menu = Menu(form1(), "Rsoudre1");
+        form1().menuBar()->setActiveAction(menu->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        for (const char* item : {"Mthode21", "Mthode31"}) {
+            menu->setActiveAction(Item(form1(), item));
+            QCOMPARE(StatusText(form1()), QString("Recherche des solutions terminée."));
         }
-        // Shown again at once after closing, a menu keeps its window.
-        form1().RsoudreCarrmagique1->popup(form1().mapToGlobal(QPoint(10, 10)));
-        form1().RsoudreCarrmagique1->hide();
-        form1().RsoudreCarrmagique1->popup(form1().mapToGlobal(QPoint(10, 10)));
-        QVERIFY(QTest::qWaitForWindowExposed(form1().RsoudreCarrmagique1));
-        QTest::qWait(20);
-        QVERIFY(form1().RsoudreCarrmagique1->windowHandle() != nullptr);
-        QVERIFY(form1().RsoudreCarrmagique1->isVisible());
-        form1().RsoudreCarrmagique1->hide();
+        menu->hide();
+        QCOMPARE(StatusText(form1()), QString("Recherche des solutions terminée."));
     }
 
     void quitClosesTheMainWindow()
     {
         form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-        form1().Quitter1->trigger();
+        Item(form1(), "Quitter1")->trigger();
         QVERIFY(!form1().isVisible());
     }
 };

@@ -1,5 +1,4 @@
 #include "search_state.h"
-#include "simple_status_bar.h"
 #include "solving_command.h"
 #include "startup.h"
 #include "window_test_support.h"
@@ -26,18 +25,18 @@ class TestRandomSessions : public QObject {
     Q_OBJECT
 
     struct Command {
-        QAction* TForm1::*item;
+        const char* item;
         const SolvingCommand* solving;
         bool sendMore; // belongs to the "Send+More=Money" menu
     };
     const std::array<Command, 7> commands_{{
-        {&TForm1::Rsoudreleproblme1, &SolvingCommands::SendMoreExhaustive, true},
-        {&TForm1::Mthode11, &SolvingCommands::SendMoreMax, true},
-        {&TForm1::Mthode21, &SolvingCommands::SendMoreMoy, true},
-        {&TForm1::Mthode31, &SolvingCommands::SendMoreExhaustive, true},
-        {&TForm1::RsolutionavecuneoptimisationMAX1, &SolvingCommands::MagicMax, false},
-        {&TForm1::RsolutionavecuneoptimisationMOY1, &SolvingCommands::MagicMoy, false},
-        {&TForm1::Uneseullesoultion1, &SolvingCommands::MagicFirst, false},
+        {"Rsoudreleproblme1", &SolvingCommands::SendMoreExhaustive, true},
+        {"Mthode11", &SolvingCommands::SendMoreMax, true},
+        {"Mthode21", &SolvingCommands::SendMoreMoy, true},
+        {"Mthode31", &SolvingCommands::SendMoreExhaustive, true},
+        {"RsolutionavecuneoptimisationMAX1", &SolvingCommands::MagicMax, false},
+        {"RsolutionavecuneoptimisationMOY1", &SolvingCommands::MagicMoy, false},
+        {"Uneseullesoultion1", &SolvingCommands::MagicFirst, false},
     }};
     // What each command prints in a fresh program, by command and distinct-letters flag.
     std::map<std::pair<const SolvingCommand*, bool>, QString> expected_;
@@ -57,20 +56,20 @@ class TestRandomSessions : public QObject {
     {
         TForm1& form = windows_->Form1;
         const bool allDifferent = SearchState.AllDifferentRequired;
-        const bool strategiesOffered = form.Mthode11->isEnabled() && form.Mthode21->isEnabled()
-                                    && form.Mthode31->isEnabled();
-        const bool strategiesWithdrawn = !form.Mthode11->isEnabled() && !form.Mthode21->isEnabled()
-                                      && !form.Mthode31->isEnabled();
-        if (allDifferent && !(strategiesOffered && !form.Rsoudreleproblme1->isEnabled())) {
+        const auto enabled = [&](const char* item) { return Item(form, item)->isEnabled(); };
+        const bool strategiesOffered = enabled("Mthode11") && enabled("Mthode21") && enabled("Mthode31");
+        const bool strategiesWithdrawn = !enabled("Mthode11") && !enabled("Mthode21") && !enabled("Mthode31");
+        if (allDifferent && !(strategiesOffered && !enabled("Rsoudreleproblme1"))) {
             return "distinct letters required, but the menu does not offer exactly the three strategies";
         }
-        if (!allDifferent && !(strategiesWithdrawn && form.Rsoudreleproblme1->isEnabled())) {
+        if (!allDifferent && !(strategiesWithdrawn && enabled("Rsoudreleproblme1"))) {
             return "distinct letters dropped, but the menu does not offer exactly the exhaustive search";
         }
-        if (!form.Rsoudre1->menuAction()->isEnabled() || !form.RsoudreCarrmagique1->menuAction()->isEnabled()) {
+        if (!Menu(form, "Rsoudre1")->menuAction()->isEnabled()
+            || !Menu(form, "RsoudreCarrmagique1")->menuAction()->isEnabled()) {
             return "a puzzle menu stayed disabled";
         }
-        for (QAction* item : form.RsoudreCarrmagique1->actions()) {
+        for (QAction* item : Menu(form, "RsoudreCarrmagique1")->actions()) {
             if (!item->isEnabled()) {
                 return "a magic-square item is disabled";
             }
@@ -84,19 +83,19 @@ class TestRandomSessions : public QObject {
     void ChooseCommand(QRandomGenerator& random)
     {
         const Command& command = commands_[random.bounded(static_cast<int>(commands_.size()))];
-        QAction* item = form1().*command.item;
-        const QString before = form1().Memo1->toPlainText();
+        QAction* item = Item(form1(), command.item);
+        const QString before = Memo(form1())->toPlainText();
         const bool allDifferent = SearchState.AllDifferentRequired;
         actions_ << item->objectName() + (item->isEnabled() ? "" : " (disabled)");
         const bool enabled = item->isEnabled();
         item->trigger();
         if (!enabled) { // a greyed item cannot be chosen: nothing may change
-            QVERIFY2(form1().Memo1->toPlainText() == before, "a disabled command changed the results");
+            QVERIFY2(Memo(form1())->toPlainText() == before, "a disabled command changed the results");
             return;
         }
-        QCOMPARE(form1().StatusBar1->SimpleText(), QString("Recherche des solutions terminée."));
-        QVERIFY(form1().Memo1->isVisible());
-        QVERIFY2(form1().Memo1->toPlainText() == Expected(command.solving, allDifferent),
+        QCOMPARE(StatusText(form1()), QString("Recherche des solutions terminée."));
+        QVERIFY(Memo(form1())->isVisible());
+        QVERIFY2(Memo(form1())->toPlainText() == Expected(command.solving, allDifferent),
                  qPrintable(item->objectName() + " printed something else than in a fresh program"));
     }
 
@@ -104,9 +103,9 @@ class TestRandomSessions : public QObject {
     {
         TForm3& dialog = windows_->Form3;
         QString steps;
-        const bool modal = RunWhileModal(form1().Contraintes1, dialog, [&] {
+        const bool modal = RunWhileModal(Item(form1(), "Contraintes1"), dialog, [&] {
             for (int toggles = random.bounded(3); toggles > 0; --toggles) {
-                QTest::mouseClick(dialog.CheckBox1, Qt::LeftButton);
+                QTest::mouseClick(Find<QCheckBox>(dialog, "CheckBox1"), Qt::LeftButton);
                 steps += " toggle";
             }
             if (random.bounded(2) == 0) {
@@ -118,7 +117,7 @@ class TestRandomSessions : public QObject {
                 }
             }
             if (random.bounded(2) == 0) {
-                QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+                QTest::mouseClick(Find<QPushButton>(dialog, "Button1"), Qt::LeftButton);
                 steps += " OK";
             } else {
                 dialog.close();
@@ -129,15 +128,15 @@ class TestRandomSessions : public QObject {
         QVERIFY2(modal, "the constraints dialog did not open modally");
         QVERIFY2(!steps.contains("closed the dialog"), "Escape closed the constraints dialog");
         if (steps.endsWith("OK")) {
-            QCOMPARE(SearchState.AllDifferentRequired, dialog.CheckBox1->isChecked());
+            QCOMPARE(SearchState.AllDifferentRequired, Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
         }
     }
 
     void UseAboutBox()
     {
         actions_ << "Aproposde1";
-        QVERIFY2(RunWhileModal(form1().Aproposde1, windows_->Form2,
-                               [&] { QTest::mouseClick(windows_->Form2.Button1, Qt::LeftButton); }),
+        QVERIFY2(RunWhileModal(Item(form1(), "Aproposde1"), windows_->Form2,
+                               [&] { QTest::mouseClick(Find<QPushButton>(windows_->Form2, "Button1"), Qt::LeftButton); }),
                  "the About box did not open modally");
     }
 
@@ -208,18 +207,18 @@ private slots:
     {
         QFETCH(bool, allDifferent);
         windows_ = std::make_unique<ApplicationWindows>();
-        windows_->Form3.CheckBox1->setChecked(allDifferent);
-        windows_->Form3.Button1Click();
+        Find<QCheckBox>(windows_->Form3, "CheckBox1")->setChecked(allDifferent);
+        Find<QPushButton>(windows_->Form3, "Button1")->click();
         for (const Command& first : commands_) {
             for (const Command& second : commands_) {
-                QAction* firstItem = form1().*first.item;
-                QAction* secondItem = form1().*second.item;
+                QAction* firstItem = Item(form1(), first.item);
+                QAction* secondItem = Item(form1(), second.item);
                 if (!firstItem->isEnabled() || !secondItem->isEnabled()) {
                     continue;
                 }
                 firstItem->trigger();
                 secondItem->trigger();
-                QVERIFY2(form1().Memo1->toPlainText() == Expected(second.solving, allDifferent),
+                QVERIFY2(Memo(form1())->toPlainText() == Expected(second.solving, allDifferent),
                          qPrintable(secondItem->objectName() + " after " + firstItem->objectName()));
             }
         }

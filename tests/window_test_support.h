@@ -7,11 +7,48 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QString>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <functional>
+
+// The component of `window` with this object name, found as any tool would find it. A missing
+// one ends the test program with its name, rather than with a null pointer somewhere later.
+template <class Component>
+Component* Find(const QObject& window, const char* objectName)
+{
+    auto* found = window.findChild<Component*>(QString::fromLatin1(objectName), Qt::FindChildrenRecursively);
+    if (found == nullptr) {
+        std::fprintf(stderr, "FAIL: %s has no %s named %s\n", qPrintable(window.objectName()),
+                     Component::staticMetaObject.className(), objectName);
+        std::exit(EXIT_FAILURE);
+    }
+    return found;
+}
+
+// The main window's parts by their names.
+inline QAction* Item(const QObject& mainWindow, const char* name) { return Find<QAction>(mainWindow, name); }
+inline QMenu* Menu(const QObject& mainWindow, const char* name) { return Find<QMenu>(mainWindow, name); }
+inline QPlainTextEdit* Memo(const QObject& mainWindow) { return Find<QPlainTextEdit>(mainWindow, "Memo1"); }
+// The text the status bar shows: its temporary message while it has one (which hides all else
+// there), otherwise its label's.
+inline QString StatusText(const QObject& mainWindow)
+{
+    const auto* bar = Find<QStatusBar>(mainWindow, "StatusBar1");
+    if (!bar->currentMessage().isEmpty()) {
+        return bar->currentMessage();
+    }
+    const auto* label = bar->findChild<QLabel*>();
+    return label != nullptr ? label->text() : QString();
+}
 
 // What a solving command leaves in the main window's text view, computed by the solver alone.
 inline QString TextInWindow(const SolvingCommand& command)
@@ -19,20 +56,28 @@ inline QString TextInWindow(const SolvingCommand& command)
     return QString::fromStdString(CommandOutput(command)).replace("\r\n", "\n");
 }
 
-// Chooses `item`, which opens `dialog` modally, and runs `inside` once the dialog is the active
-// modal window; returns whether it was. A dialog that `inside` left open is closed, so that a
-// failing test cannot hang.
+// Chooses `item`, which should open `dialog` modally, and runs `inside` once the dialog is the
+// active modal window; returns whether it was. Whatever modal window is still open afterwards
+// is closed, so that a failing test cannot hang; an item that opens nothing returns false at
+// once, with `inside` not run.
 inline bool RunWhileModal(QAction* item, QDialog& dialog, const std::function<void()>& inside)
 {
     bool wasModal = false;
-    QTimer::singleShot(0, &dialog, [&] {
+    // A timer of this call's own: it fires inside the dialog's event loop, or never, and so can
+    // never run after this call has returned.
+    QTimer whileOpen;
+    whileOpen.setSingleShot(true);
+    QObject::connect(&whileOpen, &QTimer::timeout, &dialog, [&] {
         wasModal = QApplication::activeModalWidget() == &dialog
                 && QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; });
-        inside();
-        if (dialog.isVisible()) {
-            dialog.reject();
+        if (wasModal) {
+            inside();
+        }
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
         }
     });
+    whileOpen.start(0);
     item->trigger();
     return wasModal;
 }

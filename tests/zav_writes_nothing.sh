@@ -3,8 +3,7 @@
 # real zav in a private X server with HOME and the XDG folders in a new empty folder, drives
 # every menu command and both dialogs through the access keys, quits with Fichier -> Quitter,
 # and checks that the program exited with 0, that the folder is still empty, that (under
-# strace) it opened no file for writing and no network socket, and that no image-format
-# plugin was loaded into it: its pictures are in formats Qt reads itself.
+# strace) it opened no file for writing and no network socket.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
@@ -37,7 +36,6 @@ keys alt+s r alt+a a
 focus_named '^A propos de ZAV$'
 keys Return
 focus_named '^ZAV Aplication$'
-libraries=$(cat "/proc/$(xdotool getwindowpid "$window")/maps")
 keys alt+f q
 
 for _ in $(seq 1 100); do
@@ -71,11 +69,5 @@ if [ -n "$network" ]; then
     echo "$network"
     status=1
 fi
-plugins=$(grep -o '/[^ ]*/imageformats/.*' <<<"$libraries" | sort -u || true)
-if [ -n "$plugins" ]; then
-    echo "FAIL: image-format plugins loaded:"
-    echo "$plugins"
-    status=1
-fi
-[ "$status" -eq 0 ] && echo "exit status 0, nothing written, no network socket, no image-format plugin"
+[ "$status" -eq 0 ] && echo "exit status 0, nothing written, no network socket"
 exit "$status"

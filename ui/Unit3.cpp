@@ -2,15 +2,13 @@
 
 #include "ZAV.h"
 #include "form_look.h"
-#include "search_state.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
 TForm3::TForm3(TForm1& mainWindow)
-    : ReleasedWhenHidden<QDialog>(&mainWindow)
+    : QDialog(&mainWindow)
     , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -45,13 +43,7 @@ TForm3::TForm3(TForm1& mainWindow)
 
 void TForm3::Button1Click()
 {
-    const bool allDifferent = CheckBox1->isChecked();
-    // Exactly one set is offered: the three strategies, or the search without distinct letters.
-    mainWindow_.Rsoudreleproblme1->setEnabled(!allDifferent);
-    mainWindow_.Mthode11->setEnabled(allDifferent);
-    mainWindow_.Mthode21->setEnabled(allDifferent);
-    mainWindow_.Mthode31->setEnabled(allDifferent);
-    SearchState.AllDifferentRequired = allDifferent;
+    mainWindow_.SetAllDifferentRequired(CheckBox1->isChecked());
     close();
 }
 

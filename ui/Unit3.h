@@ -1,7 +1,5 @@
 #pragma once
 
-#include "released_when_hidden.h"
-
 #include <QDialog>
 
 class QCheckBox;
@@ -9,22 +7,21 @@ class QPushButton;
 class TForm1;
 
 // The constraints dialog: whether the letters of SEND+MORE=MONEY must take different digits.
-// Only its OK button applies the choice, to the search state and to the main window's menu.
-class TForm3 final : public ReleasedWhenHidden<QDialog> {
+// Only its OK button applies the choice, through the main window.
+class TForm3 final : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm3(TForm1& mainWindow);
 
-    QPushButton* Button1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-
-    void Button1Click();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Button1Click();
+
+    QPushButton* Button1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
     TForm1& mainWindow_;
 };

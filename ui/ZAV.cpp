@@ -1,15 +1,15 @@
 #include "ZAV.h"
 
 #include "form_look.h"
-#include "released_when_hidden.h"
 #include "search_state.h"
-#include "simple_status_bar.h"
 #include "solving_command.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTextCursor>
 
 namespace {
@@ -40,7 +40,17 @@ TForm1::TForm1(QWidget* parent)
 
 void TForm1::FormCreate()
 {
-    SearchState.AllDifferentRequired = true;
+    SetAllDifferentRequired(true);
+}
+
+void TForm1::SetAllDifferentRequired(bool required)
+{
+    SearchState.AllDifferentRequired = required;
+    // Exactly one set is offered: the three strategies, or the search without distinct letters.
+    Rsoudreleproblme1->setEnabled(!required);
+    Mthode11->setEnabled(required);
+    Mthode21->setEnabled(required);
+    Mthode31->setEnabled(required);
 }
 
 void TForm1::AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog)
@@ -51,7 +61,7 @@ void TForm1::AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog)
 
 QMenu* TForm1::AddMenu(const char* objectName, const QString& caption)
 {
-    auto* menu = new ReleasedWhenHidden<QMenu>(caption, MainMenu1);
+    auto* menu = new QMenu(caption, MainMenu1);
     MainMenu1->addMenu(menu);
     menu->setObjectName(QString::fromLatin1(objectName));
     menu->menuAction()->setObjectName(QString::fromLatin1(objectName));
@@ -83,8 +93,6 @@ void TForm1::BuildMenus()
     Mthode21 = AddItem(Rsoudre1, "Mthode21", QStringLiteral("Résolution avec une optimisation M&OY"),
                        &TForm1::Mthode21Click);
     Mthode31 = AddItem(Rsoudre1, "Mthode31", QStringLiteral("Résolution &sans optimisation"), &TForm1::Mthode31Click);
-    // Distinct letters are required at start, so the search without that rule is not offered.
-    Rsoudreleproblme1->setEnabled(false);
 
     RsoudreCarrmagique1 = AddMenu("RsoudreCarrmagique1", QStringLiteral("&Carré magique"));
     RsolutionavecuneoptimisationMAX1
@@ -124,9 +132,13 @@ void TForm1::BuildResultsArea()
 
 void TForm1::BuildStatusBar()
 {
-    StatusBar1 = new SimpleStatusBar;
+    StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(StatusBarHeight);
+    StatusBar1->setSizeGripEnabled(false);
+    statusText_ = new QLabel;
+    statusText_->setObjectName(QStringLiteral("SimpleText"));
+    StatusBar1->addWidget(statusText_, 1);
     setStatusBar(StatusBar1);
 }
 
@@ -136,7 +148,7 @@ void TForm1::RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command)
     puzzleMenu->menuAction()->setEnabled(false);
     Memo1->show();
     WriteHeadings(command);
-    StatusBar1->SetSimpleText(QStringLiteral("Recherche des solutions en cours ..."));
+    statusText_->setText(QStringLiteral("Recherche des solutions en cours ..."));
     {
         // The search's lines reach the text view as one change, laid out once.
         QTextCursor batch(Memo1->document());
@@ -144,7 +156,10 @@ void TForm1::RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command)
         RunSearch(command);
         batch.endEditBlock();
     }
-    StatusBar1->SetSimpleText(QStringLiteral("Recherche des solutions terminée."));
+    // The caret goes after the last line and the view with it, as when a text control gets a
+    // line added: the completion line with the count is what the user looks for.
+    Memo1->moveCursor(QTextCursor::End);
+    statusText_->setText(QStringLiteral("Recherche des solutions terminée."));
     puzzleMenu->menuAction()->setEnabled(true);
 }
 

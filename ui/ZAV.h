@@ -6,13 +6,15 @@
 
 class QAction;
 class QDialog;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class SimpleStatusBar;
+class QStatusBar;
 struct SolvingCommand;
 
-// The main window: the menus of both puzzles, the results area and the status bar.
+// The main window: the menus of both puzzles, the results area and the status bar. Its
+// components carry their names as object names, by which tests and tools find them.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 
@@ -22,7 +24,33 @@ public:
     // The dialogs are created after this window; their menu items open them from then on.
     void AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog);
 
-    // Components, each also the object name of its widget or action.
+    // Whether the letters of SEND+MORE=MONEY must take different digits: records the rule for
+    // the searches and offers the commands that fit it, either the three strategies or only
+    // the search without the rule.
+    void SetAllDifferentRequired(bool required);
+
+private:
+    void FormCreate();
+    void BuildMenus();
+    void BuildResultsArea();
+    void BuildStatusBar();
+    QMenu* AddMenu(const char* objectName, const QString& caption);
+    QAction* AddItem(QMenu* menu, const char* objectName, const QString& caption, void (TForm1::*handler)());
+
+    // Runs a solving command with its puzzle's menu disabled until the search has ended.
+    void RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command);
+
+    void Contraintes1Click();
+    void Quitter1Click();
+    void Rsoudreleproblme1Click();
+    void Mthode11Click();
+    void Mthode21Click();
+    void Mthode31Click();
+    void RsolutionavecuneoptimisationMAX1Click();
+    void RsolutionavecuneoptimisationMOY1Click();
+    void Uneseullesoultion1Click();
+    void Aproposde1Click();
+
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Fichier1 = nullptr;
     QAction* Contraintes1 = nullptr;
@@ -39,29 +67,10 @@ public:
     QMenu* Aide1 = nullptr;
     QAction* Aproposde1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    SimpleStatusBar* StatusBar1 = nullptr;
-
-    void Contraintes1Click();
-    void Quitter1Click();
-    void Rsoudreleproblme1Click();
-    void Mthode11Click();
-    void Mthode21Click();
-    void Mthode31Click();
-    void RsolutionavecuneoptimisationMAX1Click();
-    void RsolutionavecuneoptimisationMOY1Click();
-    void Uneseullesoultion1Click();
-    void Aproposde1Click();
-
-private:
-    void FormCreate();
-    void BuildMenus();
-    void BuildResultsArea();
-    void BuildStatusBar();
-    QMenu* AddMenu(const char* objectName, const QString& caption);
-    QAction* AddItem(QMenu* menu, const char* objectName, const QString& caption, void (TForm1::*handler)());
-
-    // Runs a solving command with its puzzle's menu disabled until the search has ended.
-    void RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command);
+    QStatusBar* StatusBar1 = nullptr;
+    // The status bar's one text; a label keeps it, where QStatusBar's own message would be
+    // cleared by every menu item the mouse passes over.
+    QLabel* statusText_ = nullptr;
 
     MemoResultsArea memoArea_;
     QDialog* aboutBox_ = nullptr;

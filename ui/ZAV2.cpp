@@ -34,7 +34,7 @@ QFont TitleFont(const QStringList& families, int pixelSize)
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : ReleasedWhenHidden<QDialog>(parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("A propos de ZAV"));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "released_when_hidden.h"
-
 #include <QDialog>
 
 class QFrame;
@@ -9,11 +7,18 @@ class QLabel;
 class QPushButton;
 
 // The About box: the program's title picture and name.
-class TForm2 final : public ReleasedWhenHidden<QDialog> {
+class TForm2 final : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Button1Click();
+    QLabel* AddLabel(const char* objectName, const QString& text, QPoint position, const QFont& font);
 
     QFrame* Bevel2 = nullptr;
     QLabel* Image1 = nullptr;
@@ -23,14 +28,5 @@ public:
     QFrame* Bevel1 = nullptr;
     QLabel* Label4 = nullptr;
     QPushButton* Button1 = nullptr;
-
-    void Button1Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QLabel* AddLabel(const char* objectName, const QString& text, QPoint position, const QFont& font);
-
     bool contentLoaded_ = false;
 };

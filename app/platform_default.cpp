@@ -1,0 +1,21 @@
+#include "platform.h"
+
+// Windows (and any platform without a Linux-specific need): the window system is always
+// there and start-up needs nothing before Qt.
+
+struct PlatformStartup::Work {};
+
+std::string MissingDisplayReason()
+{
+    return {};
+}
+
+QString QtTranslationsFolder()
+{
+    return QStringLiteral(":/translations");
+}
+
+PlatformStartup::PlatformStartup() = default;
+PlatformStartup::~PlatformStartup() = default;
+
+void PlatformStartup::Finish() {}
