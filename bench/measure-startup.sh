@@ -9,9 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/lib/private-x-server.sh"
 if [ -z "${ZAV_IN_PRIVATE_X:-}" ]; then
-    if [ ! -e /usr/include/X11/extensions/Xdamage.h ]; then
-        apt-get install -y -qq --no-install-recommends libxdamage-dev >/dev/null
-    fi
+    bash "$here/../scripts/install-packages.sh" startup
     cmake -S "$here/.." -B "${1:-$here/../build}" >/dev/null
     cmake --build "${1:-$here/../build}" -j2 --target zav zav_empty_window zav_label_window zav_first_paint >/dev/null
 fi

@@ -1,31 +1,67 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (build), building and testing (test), or making
-# the Debian package (package) needs and this machine lacks. Runs apt-get only when something
-# is missing.
+# The one place that installs Debian packages. With a set's name, installs what that work needs
+# and this machine lacks: building (build), building and testing (test), making the Debian
+# package (package), taking screenshots (screenshot), measuring start-up (startup), building and
+# testing for Windows (windows). "deb FILE" installs a package file, with what it depends on;
+# "refresh" only reads the package lists anew. Runs apt-get only when something is missing, and
+# reads the package lists first when they are empty or when an install from them fails.
+#   bash scripts/install-packages.sh SET|deb FILE|refresh
 set -euo pipefail
 
 build_packages=(g++ make cmake qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
 test_packages=(xvfb xauth xdotool strace desktop-file-utils appstream dpkg-dev file)
 package_packages=(dpkg-dev file)
+screenshot_packages=(imagemagick xvfb xauth xdotool)
+startup_packages=(libxdamage-dev xvfb xauth xdotool)
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
+    qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
+    wine wine64 nsis zip xvfb xauth xdotool xclip)
+
+needs_root() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "install-packages: $1 needs root; run this command as root (or with sudo)." >&2
+        exit 1
+    fi
+}
+
+read_package_lists() {
+    needs_root "reading the package lists"
+    apt-get update -qq
+}
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
     package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
-    *) echo "usage: $0 build|test|package" >&2; exit 2 ;;
+    screenshot) wanted=("${screenshot_packages[@]}") ;;
+    startup) wanted=("${build_packages[@]}" "${startup_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
+    deb) wanted=("$(realpath "${2:?package file}")") ;;
+    refresh) read_package_lists; exit 0 ;;
+    *) echo "usage: $0 build|test|package|screenshot|startup|windows|deb FILE|refresh" >&2; exit 2 ;;
 esac
 
 missing=()
-for package in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
+if [ "$1" = deb ]; then
+    missing=("${wanted[@]}") # a package file is always installed: it may be a newer build
+else
+    for package in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -ne 0 ]; then
-    echo "These Debian packages are missing; run as root (or with sudo) to install them." >&2
-    exit 1
-fi
+needs_root "installing these Debian packages"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit)" ]; then
+    read_package_lists
+fi
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+install_missing() { apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; }
+if ! install_missing; then
+    echo "Installing from the present package lists failed; reading them anew." >&2
+    read_package_lists
+    install_missing || { tail -n 30 "$log" >&2; exit 1; }
+fi

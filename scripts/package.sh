@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-packages.sh" package
 bash "$root/scripts/build.sh"
 (cd "$root/build" && rm -f zav_*.deb && cpack)
-apt-get install -y "$(ls "$root"/build/zav_*.deb)"
+bash "$root/scripts/install-packages.sh" deb "$(ls "$root"/build/zav_*.deb)"

@@ -4,9 +4,7 @@
 # Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [WINDOW_TITLE [KEY...]]
 set -euo pipefail
 source "$(dirname "$0")/lib/private-x-server.sh"
-if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null; then
-    apt-get install -y -qq --no-install-recommends imagemagick xvfb xauth xdotool >/dev/null
-fi
+[ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$(dirname "$0")/install-packages.sh" screenshot
 in_private_x_server "$0" "$@"
 
 build=${1:?build directory}

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the program and its tests, and runs every test three times in a row (so that state
 # left over from one test to the next shows); then does the same in a second build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the test.
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the test. Both builds
+# treat compiler warnings as errors: the code builds without any.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-packages.sh" test
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 run_tests() { # build directory
     (cd "$1" && ctest -j2 --output-on-failure --repeat until-fail:3)
@@ -15,6 +16,7 @@ echo "== tests"
 run_tests "$root/build"
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_SANITIZE=ON
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_SANITIZE=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$root/build-sanitize" -j2
 run_tests "$root/build-sanitize"
