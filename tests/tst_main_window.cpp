@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -195,6 +196,15 @@ private slots:
         action->trigger();
         QCOMPARE(Memo(form1())->toPlainText(), expected);
         VerifyEndInView();
+    }
+
+    // The reference text that the Windows build's real program is checked against too.
+    void sendMoreMaxGivesTheReferenceText()
+    {
+        QFile reference(QStringLiteral(ZAV_TEST_DATA_DIR "/send-more-max.txt"));
+        QVERIFY(reference.open(QIODevice::ReadOnly | QIODevice::Text));
+        Item(form1(), "Mthode11")->trigger();
+        QCOMPARE(Memo(form1())->toPlainText(), QString::fromUtf8(reference.readAll()));
     }
 
     void resultsAreaCanBeSelectedCopiedAndScrolled()

@@ -1,0 +1,25 @@
+# The Windows packages: a zip with zav.exe and a short README, and an NSIS installer that puts
+# the same files under Program Files for every user, with a Start-menu shortcut and an
+# uninstaller. zav.exe needs no DLL beside it.
+install(FILES ${PROJECT_SOURCE_DIR}/data/windows/README.txt DESTINATION .)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME zav)
+set(CPACK_PACKAGE_VENDOR ZAV)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Solve SEND + MORE = MONEY and the 3 x 3 magic square by search")
+set(CPACK_PACKAGE_FILE_NAME zav-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ZAV)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+
+set(CPACK_NSIS_PACKAGE_NAME ZAV)
+set(CPACK_NSIS_DISPLAY_NAME ZAV)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/ui/images/zav.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/ui/images/zav.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME zav.exe)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_PACKAGE_EXECUTABLES zav ZAV)
+set(CPACK_NSIS_MODIFY_PATH OFF)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+include(CPack)

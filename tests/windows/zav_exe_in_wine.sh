@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real zav.exe under Wine in a private X server: its window "ZAV Aplication" appears,
+# "Send+More=Money" -> MAX chosen by the access keys gives the reference text, read back through
+# the clipboard, and "Fichier" -> "Quitter" ends it with 0. Wine's own messages are no failure;
+# a crash, a hang or a wrong text is.
+#   tests/windows/zav_exe_in_wine.sh ZAV.EXE REFERENCE_TEXT
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/private-x-server.sh"
+in_private_x_server "$0" "$@"
+
+exe=${1:?path to zav.exe}
+reference=${2:?reference text}
+"$here/../../scripts/windows/wine-run.sh" "$exe" &
+app=$!
+trap 'kill "$app" 2>/dev/null || true' EXIT
+
+# Wine takes a while to start a program; far less than this.
+window=$(timeout 90 xdotool search --sync --onlyvisible --name '^ZAV Aplication$' | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window captioned 'ZAV Aplication'"; exit 1; }
+echo "window $window: $(xdotool getwindowname "$window")"
+
+focus_window "$window"
+xdotool key alt+s
+sleep 0.5
+xdotool key m
+sleep 1
+# Into the results area, then select all and copy.
+xdotool mousemove --window "$window" 150 200 click 1
+sleep 0.3
+xdotool key ctrl+a
+sleep 0.3
+xdotool key ctrl+c
+sleep 0.5
+copied=$(timeout 10 xclip -o -selection clipboard | tr -d '\r')
+if [ "$copied" != "$(cat "$reference")" ]; then
+    echo "FAIL: the results area does not hold the reference text:"
+    diff <(printf '%s\n' "$copied") "$reference" || true
+    exit 1
+fi
+echo "results: the reference text, $(wc -l <"$reference") lines"
+
+focus_window "$window"
+xdotool key alt+f
+sleep 0.5
+xdotool key q
+for _ in $(seq 1 150); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$app" 2>/dev/null; then
+    echo "FAIL: zav.exe still runs after Fichier -> Quitter"
+    exit 1
+fi
+status=0
+wait "$app" || status=$?
+echo "zav.exe exited with status $status"
+[ "$status" -eq 0 ]
