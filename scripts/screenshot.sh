@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures: starts zav on a private X server, types the given keys (default:
+# Takes the README's pictures: starts zav (or, from a Windows build, zav.exe under Wine) on a
+# private X server, types the given keys (default:
 # "Send+More=Money" -> MAX through the access keys) and saves the window with the given title.
 # Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [WINDOW_TITLE [KEY...]]
 set -euo pipefail
@@ -14,7 +15,12 @@ shift $(($# < 3 ? $# : 3))
 keys=("$@")
 [ ${#keys[@]} -gt 0 ] || keys=(alt+s m)
 
-"$build/app/zav" &
+# A Windows build's zav.exe runs under Wine.
+if [ -f "$build/app/zav.exe" ]; then
+    "$(dirname "$0")/windows/wine-run.sh" "$build/app/zav.exe" &
+else
+    "$build/app/zav" &
+fi
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
 window=$(wait_for_main_window)

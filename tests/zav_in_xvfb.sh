@@ -14,20 +14,4 @@ window=$(wait_for_main_window)
 [ -n "$window" ] || { echo "FAIL: no window captioned 'ZAV Aplication'"; exit 1; }
 echo "window $window: $(xdotool getwindowname "$window")"
 
-focus_window "$window"
-xdotool key alt+f
-sleep 0.3
-xdotool key q
-
-for _ in $(seq 1 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
-    echo "FAIL: zav still runs after Fichier -> Quitter"
-    exit 1
-fi
-status=0
-wait "$app" || status=$?
-echo "zav exited with status $status"
-[ "$status" -eq 0 ]
+quit_through_menu "$app" "$window"

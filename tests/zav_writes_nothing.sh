@@ -36,19 +36,8 @@ keys alt+s r alt+a a
 focus_named '^A propos de ZAV$'
 keys Return
 focus_named '^ZAV Aplication$'
-keys alt+f q
-
-for _ in $(seq 1 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
 status=0
-if kill -0 "$app" 2>/dev/null; then
-    echo "FAIL: zav still runs after Fichier -> Quitter"
-    status=1
-else
-    wait "$app" || { echo "FAIL: zav exited with status $?"; status=1; }
-fi
+quit_through_menu "$app" "$window" || status=1
 
 rmdir "$XDG_RUNTIME_DIR" 2>/dev/null || true
 left=$(find "$home" -mindepth 1)

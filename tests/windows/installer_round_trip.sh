@@ -22,7 +22,7 @@ echo "installed: $(ls "$folder" | tr '\n' ' '); shortcut: ${shortcut#"$drive_c"/
 
 "$wine_run" "C:\\Program Files\\ZAV\\zav.exe" &
 app=$!
-window=$(timeout 90 xdotool search --sync --onlyvisible --name '^ZAV Aplication$' | head -n 1)
+window=$(wait_for_main_window)
 kill "$app" 2>/dev/null || true
 wineserver --kill || true
 [ -n "$window" ] || { echo "FAIL: the installed zav.exe showed no window"; exit 1; }

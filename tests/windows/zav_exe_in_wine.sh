@@ -15,8 +15,7 @@ reference=${2:?reference text}
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
 
-# Wine takes a while to start a program; far less than this.
-window=$(timeout 90 xdotool search --sync --onlyvisible --name '^ZAV Aplication$' | head -n 1)
+window=$(wait_for_main_window)
 [ -n "$window" ] || { echo "FAIL: no window captioned 'ZAV Aplication'"; exit 1; }
 echo "window $window: $(xdotool getwindowname "$window")"
 
@@ -40,19 +39,4 @@ if [ "$copied" != "$(cat "$reference")" ]; then
 fi
 echo "results: the reference text, $(wc -l <"$reference") lines"
 
-focus_window "$window"
-xdotool key alt+f
-sleep 0.5
-xdotool key q
-for _ in $(seq 1 150); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$app" 2>/dev/null; then
-    echo "FAIL: zav.exe still runs after Fichier -> Quitter"
-    exit 1
-fi
-status=0
-wait "$app" || status=$?
-echo "zav.exe exited with status $status"
-[ "$status" -eq 0 ]
+quit_through_menu "$app" "$window"
