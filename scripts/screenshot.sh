@@ -16,8 +16,8 @@ keys=("$@")
 [ ${#keys[@]} -gt 0 ] || keys=(alt+s m)
 
 # A Windows build's zav.exe runs under Wine.
-if [ -f "$build/app/zav.exe" ]; then
-    "$(dirname "$0")/windows/wine-run.sh" "$build/app/zav.exe" &
+if [ -f "$build/zav.exe" ]; then
+    "$(dirname "$0")/windows/wine-run.sh" "$build/zav.exe" &
 else
     "$build/app/zav" &
 fi

@@ -8,6 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-windows
+# The Wine prefix the tests use (tests/CMakeLists.txt names the same folder).
 export WINEPREFIX=$build/wine-prefix
 
 timings=()
@@ -63,7 +64,7 @@ step "zip and installer" make_packages
 step "installer under Wine" test_installer
 
 echo
-echo "zav.exe: $(stat -c %s "$build/app/zav.exe") bytes;" \
+echo "zav.exe: $(stat -c %s "$build/zav.exe") bytes;" \
     "installer: $(stat -c %s "$(ls "$build"/zav-*-win64.exe)") bytes"
 echo "Time per step:"
 printf '  %s\n' "${timings[@]}"

@@ -19,19 +19,29 @@ window=$(wait_for_main_window)
 [ -n "$window" ] || { echo "FAIL: no window captioned 'ZAV Aplication'"; exit 1; }
 echo "window $window: $(xdotool getwindowname "$window")"
 
-focus_window "$window"
-xdotool key alt+s
-sleep 0.5
-xdotool key m
-sleep 1
-# Into the results area, then select all and copy.
-xdotool mousemove --window "$window" 150 200 click 1
-sleep 0.3
-xdotool key ctrl+a
-sleep 0.3
-xdotool key ctrl+c
-sleep 0.5
-copied=$(timeout 10 xclip -o -selection clipboard | tr -d '\r')
+# Choose the command, then select the results area's text and copy it. Wine is slow to start
+# and to hand the clipboard over to X, and keys typed too early are lost: up to three tries.
+run_and_copy() {
+    focus_window "$window"
+    xdotool key alt+s
+    sleep 0.5
+    xdotool key m
+    sleep 1
+    xdotool mousemove --window "$window" 150 200 click 1
+    sleep 0.3
+    xdotool key ctrl+a
+    sleep 0.3
+    xdotool key ctrl+c
+    for _ in $(seq 1 25); do
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r') && [ -n "$copied" ] && return
+        sleep 0.2
+    done
+}
+copied=
+for _ in 1 2 3; do
+    run_and_copy
+    [ "$copied" = "$(cat "$reference")" ] && break
+done
 if [ "$copied" != "$(cat "$reference")" ]; then
     echo "FAIL: the results area does not hold the reference text:"
     diff <(printf '%s\n' "$copied") "$reference" || true
