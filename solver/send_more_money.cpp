@@ -131,16 +131,24 @@ namespace {
 
 // Levels 7 and 8 of the exhaustive search: the hundred complete assignments (S, M) below one
 // choice of D .. O, each tested by the sum first. The six digits above stay in locals, so a
-// test costs a few additions; SearchState gets S and M only for the rare assignments that add
-// up, which then take the full leaf test, in search order. Output and final state are those of
-// two plain nested levels.
+// test costs a few additions. Each row of ten (one S, every M) is tested in one pass that only
+// counts the assignments adding up, with no branch, which the compiler turns into a few vector
+// instructions; the rare row where some assignment adds up is gone over again to give those
+// their digits in SearchState and the full leaf test, in search order. Output and final state
+// are those of two plain nested levels.
 void TestEveryAssignmentOfSAndM()
 {
     const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R), o = Digit(O);
     for (std::int32_t s = 0; s <= 9; ++s) {
-#pragma GCC unroll 10
+        std::int32_t addingUp = 0;
         for (std::int32_t m = 0; m <= 9; ++m) {
-            if (AddsUp(d, e, y, n, r, o, s, m)) [[unlikely]] {
+            addingUp += AddsUp(d, e, y, n, r, o, s, m);
+        }
+        if (addingUp == 0) [[likely]] {
+            continue;
+        }
+        for (std::int32_t m = 0; m <= 9; ++m) {
+            if (AddsUp(d, e, y, n, r, o, s, m)) {
                 SearchState.LetterValues[S] = s;
                 SearchState.LetterValues[M] = m;
                 CheckCompleteAssignment();
