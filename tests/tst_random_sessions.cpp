@@ -152,6 +152,8 @@ private slots:
         }
     }
 
+    void init() { windows_ = std::make_unique<ApplicationWindows>(); }
+
     void cleanup()
     {
         windows_.reset();
@@ -169,7 +171,6 @@ private slots:
     {
         QFETCH(quint32, seed);
         constexpr int ActionCount = 300;
-        windows_ = std::make_unique<ApplicationWindows>();
         form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
         actions_.clear();
@@ -206,7 +207,6 @@ private slots:
     void commandAfterCommand()
     {
         QFETCH(bool, allDifferent);
-        windows_ = std::make_unique<ApplicationWindows>();
         Find<QCheckBox>(windows_->Form3, "CheckBox1")->setChecked(allDifferent);
         Find<QPushButton>(windows_->Form3, "Button1")->click();
         for (const Command& first : commands_) {
