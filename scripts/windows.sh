@@ -21,7 +21,7 @@ step() { # name, command...
 }
 
 find_qt() {
-    qt_prefix=$(bash "$root/scripts/windows/build-qt.sh" | tee /dev/stderr | tail -n 1)
+    qt_prefix=$(bash "$root/scripts/windows/build-qt.sh")
 }
 
 build_program() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a static Qt for 64-bit Windows from the source of the very Qt the build machine has,
-# once, and keeps it in a cache outside the checkout. Prints the cache folder on its last line.
+# once, and keeps it in a cache outside the checkout. Prints the cache folder on standard output,
+# and what it does on standard error.
 #
 # The cache folder is keyed by the Qt version and the configure options, so changing either
 # builds a new Qt beside the old one. Qt is built in a temporary folder and only a finished
@@ -32,7 +33,7 @@ key=$(printf '%s\n' "${configure_options[@]}" | cat - "$toolchain_file" | sha256
 prefix="$cache_root/qt-$qt_upstream-mingw64-static-$key"
 
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    echo "Windows Qt $qt_upstream found in the cache"
+    echo "Windows Qt $qt_upstream found in the cache: $prefix" >&2
     echo "$prefix"
     exit 0
 fi
@@ -43,27 +44,27 @@ trap 'rm -rf "$work"' EXIT
 # The source package comes from the machine's own Debian archive: a deb-src entry is made from
 # each configured deb entry (same addresses and suites) when apt knows no source yet.
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
-    bash "$root/scripts/windows/add-source-entries.sh"
+    bash "$root/scripts/windows/add-source-entries.sh" >&2
 fi
-echo "Fetching the source of qt6-base $qt_version"
+echo "Fetching the source of qt6-base $qt_version" >&2
 (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" >/dev/null)
 tarball=$(ls "$work"/qt6-base_*.orig.tar.*)
 mkdir "$work/src"
 tar -xf "$tarball" -C "$work/src" --strip-components=1
 
-echo "Configuring Qt $qt_upstream for Windows"
+echo "Configuring Qt $qt_upstream for Windows" >&2
 mkdir "$work/build"
 (cd "$work/build" && "$work/src/configure" -prefix "$work/install" "${configure_options[@]}" \
     -qt-host-path /usr -- \
     -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 \
-    || { tail -40 "$work/configure.log"; exit 1; }
+    || { tail -40 "$work/configure.log" >&2; exit 1; }
 
-echo "Building Qt $qt_upstream for Windows (about half an hour on two cores)"
+echo "Building Qt $qt_upstream for Windows (about half an hour on two cores)" >&2
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
-    || { tail -60 "$work/build.log"; exit 1; }
-cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -40 "$work/install.log"; exit 1; }
+    || { tail -60 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -40 "$work/install.log" >&2; exit 1; }
 
 mkdir -p "$cache_root"
 rm -rf "$prefix"

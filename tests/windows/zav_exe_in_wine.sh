@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# The real zav.exe under Wine in a private X server: its window "ZAV Aplication" appears,
-# "Send+More=Money" -> MAX chosen by the access keys gives the reference text, read back through
-# the clipboard, and "Fichier" -> "Quitter" ends it with 0. Wine's own messages are no failure;
-# a crash, a hang or a wrong text is.
+# The real zav.exe, copied alone into an empty folder, under Wine in a private X server: its
+# window "ZAV Aplication" appears, "Send+More=Money" -> MAX chosen by the access keys gives the
+# reference text, read back through the clipboard, and "Fichier" -> "Quitter" ends it with 0.
+# Wine's own messages are no failure; a crash, a hang or a wrong text is.
 #   tests/windows/zav_exe_in_wine.sh ZAV.EXE REFERENCE_TEXT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
-exe=${1:?path to zav.exe}
 reference=${2:?reference text}
-"$here/../../scripts/windows/wine-run.sh" "$exe" &
+alone=$(mktemp -d)
+cp "${1:?path to zav.exe}" "$alone/zav.exe"
+"$here/../../scripts/windows/wine-run.sh" "$alone/zav.exe" &
 app=$!
-trap 'kill "$app" 2>/dev/null || true' EXIT
+trap 'kill "$app" 2>/dev/null || true; rm -rf "$alone"' EXIT
 
 window=$(wait_for_main_window)
 [ -n "$window" ] || { echo "FAIL: no window captioned 'ZAV Aplication'"; exit 1; }
