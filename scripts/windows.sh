@@ -56,7 +56,7 @@ test_installer() {
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
-step "Qt for Windows (cached)" find_qt
+step "Qt for Windows (built once, then cached)" find_qt
 step "zav.exe and its tests" build_program
 step "Wine prefix" prepare_wine
 step "tests under Wine" run_tests
