@@ -17,7 +17,7 @@ step() { # name, command...
     shift
     echo "== $name"
     "$@"
-    timings+=("$(printf '%-34s %5d s' "$name" $((SECONDS - start)))")
+    timings+=("$(printf '%-42s %5d s' "$name" $((SECONDS - start)))")
 }
 
 find_qt() {
