@@ -3,6 +3,7 @@
 #include "results_area.h"
 #include "search_state.h"
 
+#include <bitset>
 #include <string>
 
 namespace {
@@ -138,18 +139,29 @@ bool CountedPartialCheck(std::int32_t k)
 // In all three searches cell k takes 1 to 9 in ascending order and is set before it is
 // tested, so the grids come out sorted by cell 1, then cell 2, and so on.
 
+namespace {
+
+// The numbers the cells before the current one hold, ticked off as on paper, so that "is this
+// number free?" is one look-up. A cell ticks its number before going on to the next cell and
+// clears it on the way back, so nothing is ticked between two searches.
+std::bitset<CellCount + 1> NumbersTaken;
+
+} // namespace
+
 void SearchMagicMoy(std::int32_t k)
 {
     for (std::int32_t v = 1; v <= 9; ++v) {
         Cell(k) = v;
-        if (!CellValueIsFree(v, k)) {
+        if (NumbersTaken[v]) {
             continue;
         }
         if (k == CellCount) {
             ++CompleteTestCount;
             CheckAndPrintSquare();
         } else {
+            NumbersTaken[v] = true;
             SearchMagicMoy(k + 1);
+            NumbersTaken[v] = false;
         }
     }
     if (k == 1) {

@@ -3,6 +3,7 @@
 #include "results_area.h"
 #include "search_state.h"
 
+#include <bitset>
 #include <initializer_list>
 #include <string>
 
@@ -129,33 +130,36 @@ bool CountedPartialCheck(std::int32_t k)
 
 namespace {
 
-// Levels 7 and 8 of the exhaustive search: the hundred complete assignments (S, M) below one
-// choice of D .. O, each tested by the sum first. The six digits above stay in locals, so a
-// test costs a few additions. Each row of ten (one S, every M) is tested in one pass that only
-// counts the assignments adding up, with no branch, which the compiler turns into a few vector
-// instructions; the rare row where some assignment adds up is gone over again to give those
-// their digits in SearchState and the full leaf test, in search order. Output and final state
-// are those of two plain nested levels.
-void TestEveryAssignmentOfSAndM()
+// Levels 6 to 8 of the exhaustive search: the thousand complete assignments (O, S, M) below
+// one choice of D .. R, each tested by the sum first. The five digits above stay in locals, so
+// a test costs a few additions, and one call covers three levels. Each row of ten (one O and S,
+// every M) is tested in one pass that only counts the assignments adding up, with no branch,
+// which the compiler turns into a few vector instructions; the rare row where some assignment
+// adds up is gone over again to give those their digits in SearchState and the full leaf test,
+// in search order. Output and final state are those of three plain nested levels.
+void TestEveryAssignmentOfOSAndM()
 {
-    const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R), o = Digit(O);
-    for (std::int32_t s = 0; s <= 9; ++s) {
-        std::int32_t addingUp = 0;
-        for (std::int32_t m = 0; m <= 9; ++m) {
-            addingUp += AddsUp(d, e, y, n, r, o, s, m);
-        }
-        if (addingUp == 0) [[likely]] {
-            continue;
-        }
-        for (std::int32_t m = 0; m <= 9; ++m) {
-            if (AddsUp(d, e, y, n, r, o, s, m)) {
-                SearchState.LetterValues[S] = s;
-                SearchState.LetterValues[M] = m;
-                CheckCompleteAssignment();
+    const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R);
+    for (std::int32_t o = 0; o <= 9; ++o) {
+        SearchState.LetterValues[O] = o;
+        for (std::int32_t s = 0; s <= 9; ++s) {
+            std::int32_t addingUp = 0;
+            for (std::int32_t m = 0; m <= 9; ++m) {
+                addingUp += AddsUp(d, e, y, n, r, o, s, m);
+            }
+            if (addingUp == 0) [[likely]] {
+                continue;
+            }
+            for (std::int32_t m = 0; m <= 9; ++m) {
+                if (AddsUp(d, e, y, n, r, o, s, m)) {
+                    SearchState.LetterValues[S] = s;
+                    SearchState.LetterValues[M] = m;
+                    CheckCompleteAssignment();
+                }
             }
         }
     }
-    CompleteTestCount += 100;
+    CompleteTestCount += 1000;
     SearchState.LetterValues[S] = 9; // the last digits tried
     SearchState.LetterValues[M] = 9;
 }
@@ -164,8 +168,8 @@ void TestEveryAssignmentOfSAndM()
 
 void SearchSendMoreExhaustive(std::int32_t k)
 {
-    if (k == S) {
-        TestEveryAssignmentOfSAndM();
+    if (k == O) {
+        TestEveryAssignmentOfOSAndM();
     } else {
         for (std::int32_t v = 0; v <= 9; ++v) {
             SearchState.LetterValues[k] = v;
@@ -182,10 +186,19 @@ void SearchSendMoreExhaustive(std::int32_t k)
     }
 }
 
+namespace {
+
+// The digits the letters of the levels above hold, ticked off as on paper, so that "is this
+// digit free?" is one look-up. A level ticks its digit before going down and clears it on the
+// way back, so nothing is ticked between two searches.
+std::bitset<10> DigitsTaken;
+
+} // namespace
+
 void SearchSendMoreMoy(std::int32_t k)
 {
     for (std::int32_t v = 0; v <= 9; ++v) {
-        if (!DigitIsFree(v, k)) {
+        if (DigitsTaken[v]) {
             continue; // a digit already taken never leads to a solution with distinct letters
         }
         SearchState.LetterValues[k] = v;
@@ -193,7 +206,9 @@ void SearchSendMoreMoy(std::int32_t k)
             ++CompleteTestCount;
             CheckCompleteAssignment();
         } else {
+            DigitsTaken[v] = true;
             SearchSendMoreMoy(k + 1);
+            DigitsTaken[v] = false;
         }
     }
     if (k == 1) {

@@ -233,12 +233,15 @@ private slots:
     void exhaustiveSearchFromADeeperLevel_data()
     {
         QTest::addColumn<int>("level");
-        QTest::newRow("from S") << 7;
-        QTest::newRow("from M") << 8;
+        QTest::addColumn<int>("lastO"); // the digit O has afterwards: the last tried if the search set it
+        QTest::newRow("from O") << 6 << 9;
+        QTest::newRow("from S") << 7 << 0;
+        QTest::newRow("from M") << 8 << 0;
     }
     void exhaustiveSearchFromADeeperLevel()
     {
         QFETCH(int, level);
+        QFETCH(int, lastO);
         TextResultsArea area;
         const ResultsAreaBinding binding(area);
         SearchState.SolutionCount = 0;
@@ -247,7 +250,7 @@ private slots:
         QCOMPARE(area.Text(), std::string("  7 * 5 * 2 * 6 * 8 * 0 * 9 * 1\r\n"));
         QCOMPARE(SearchState.LetterValues[8], 9);
         QCOMPARE(SearchState.LetterValues[7], 9);
-        QCOMPARE(SearchState.LetterValues[6], 0);
+        QCOMPARE(SearchState.LetterValues[6], lastO);
     }
 
     void searchesLeaveTheLastDigitsTried()
