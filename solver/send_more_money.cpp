@@ -3,6 +3,7 @@
 #include "results_area.h"
 #include "search_state.h"
 
+#include <array>
 #include <bitset>
 #include <initializer_list>
 #include <string>
@@ -131,36 +132,54 @@ bool CountedPartialCheck(std::int32_t k)
 namespace {
 
 // Levels 6 to 8 of the exhaustive search: the thousand complete assignments (O, S, M) below
-// one choice of D .. R, each tested by the sum first. The five digits above stay in locals, so
-// a test costs a few additions, and one call covers three levels. Each row of ten (one O and S,
-// every M) is tested in one pass that only counts the assignments adding up, with no branch,
-// which the compiler turns into a few vector instructions; the rare row where some assignment
-// adds up is gone over again to give those their digits in SearchState and the full leaf test,
-// in search order. Output and final state are those of three plain nested levels.
+// one choice of D .. R, each tested by the sum first, in one call. SEND + MORE - MONEY splits
+// into what O, S and M add, the same under every choice of the other letters and so worked out
+// once for all thousand, and what D, E, Y, N, R add, worked out once per call: an assignment
+// adds up when the two shares cancel. The thousand tests are one pass that only counts the
+// assignments adding up, with no branch, which the compiler turns into a few vector
+// instructions per four assignments; the rare block where some assignment adds up is gone
+// over again to give those their digits in SearchState and the full leaf test, in search
+// order. Output and final state are those of three plain nested levels.
+constexpr std::int32_t OsmAssignments = 1000;
+
+constexpr std::array<std::int32_t, OsmAssignments> OsmShares = [] {
+    std::array<std::int32_t, OsmAssignments> shares{};
+    std::size_t index = 0;
+    for (std::int32_t o = 0; o <= 9; ++o) {
+        for (std::int32_t s = 0; s <= 9; ++s) {
+            for (std::int32_t m = 0; m <= 9; ++m) {
+                shares[index++] = Number({s, 0, 0, 0}) + Number({m, o, 0, 0}) - Number({m, o, 0, 0, 0});
+            }
+        }
+    }
+    return shares;
+}();
+
 void TestEveryAssignmentOfOSAndM()
 {
     const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R);
-    for (std::int32_t o = 0; o <= 9; ++o) {
-        SearchState.LetterValues[O] = o;
-        for (std::int32_t s = 0; s <= 9; ++s) {
-            std::int32_t addingUp = 0;
-            for (std::int32_t m = 0; m <= 9; ++m) {
-                addingUp += AddsUp(d, e, y, n, r, o, s, m);
-            }
-            if (addingUp == 0) [[likely]] {
-                continue;
-            }
-            for (std::int32_t m = 0; m <= 9; ++m) {
-                if (AddsUp(d, e, y, n, r, o, s, m)) {
-                    SearchState.LetterValues[S] = s;
-                    SearchState.LetterValues[M] = m;
-                    CheckCompleteAssignment();
+    const std::int32_t othersShare = Number({e, n, d}) + Number({r, e}) - Number({n, e, y});
+    std::int32_t addingUp = 0;
+    for (std::int32_t share : OsmShares) {
+        addingUp += share + othersShare == 0;
+    }
+    if (addingUp != 0) [[unlikely]] {
+        for (std::int32_t o = 0; o <= 9; ++o) {
+            for (std::int32_t s = 0; s <= 9; ++s) {
+                for (std::int32_t m = 0; m <= 9; ++m) {
+                    if (AddsUp(d, e, y, n, r, o, s, m)) {
+                        SearchState.LetterValues[O] = o;
+                        SearchState.LetterValues[S] = s;
+                        SearchState.LetterValues[M] = m;
+                        CheckCompleteAssignment();
+                    }
                 }
             }
         }
     }
-    CompleteTestCount += 1000;
-    SearchState.LetterValues[S] = 9; // the last digits tried
+    CompleteTestCount += OsmAssignments;
+    SearchState.LetterValues[O] = 9; // the last digits tried
+    SearchState.LetterValues[S] = 9;
     SearchState.LetterValues[M] = 9;
 }
 
