@@ -9,13 +9,14 @@
 set -euo pipefail
 
 build_packages=(g++ make cmake qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
-test_packages=(xvfb xauth xdotool strace desktop-file-utils appstream dpkg-dev file)
+test_packages=(xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi strace desktop-file-utils appstream dpkg-dev file)
 package_packages=(dpkg-dev file)
-screenshot_packages=(imagemagick xvfb xauth xdotool)
-startup_packages=(libxdamage-dev xvfb xauth xdotool)
+screenshot_packages=(imagemagick xvfb xauth xdotool dbus-daemon)
+debootstrap_packages=(debootstrap)
+startup_packages=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
-    wine wine64 nsis zip xvfb xauth xdotool xclip)
+    wine wine64 nsis zip xvfb xauth xdotool xclip dbus-daemon)
 
 needs_root() {
     if [ "$(id -u)" -ne 0 ]; then
@@ -34,11 +35,12 @@ case "${1:-}" in
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
     package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
     screenshot) wanted=("${screenshot_packages[@]}") ;;
+    debootstrap) wanted=("${debootstrap_packages[@]}") ;;
     startup) wanted=("${build_packages[@]}" "${startup_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
     deb) wanted=("$(realpath "${2:?package file}")") ;;
     refresh) read_package_lists; exit 0 ;;
-    *) echo "usage: $0 build|test|package|screenshot|startup|windows|deb FILE|refresh" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|screenshot|startup|windows|debootstrap|deb FILE|refresh" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -23,7 +23,7 @@ else
 fi
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
-window=$(wait_for_main_window)
+window=$(wait_for_main_window) || exit 1
 focus_window "$window"
 for key in "${keys[@]}"; do
     xdotool key "$key"

@@ -10,8 +10,7 @@ zav=${1:?path to zav}
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
 
-window=$(wait_for_main_window)
-[ -n "$window" ] || { echo "FAIL: no window captioned 'ZAV Aplication'"; exit 1; }
+window=$(wait_for_main_window) || exit 1
 echo "window $window: $(xdotool getwindowname "$window")"
 
 quit_through_menu "$app" "$window"

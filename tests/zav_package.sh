@@ -21,7 +21,16 @@ for size in 16 22 24 32 48 64 128 256; do
     [ -e "$work/prefix/$icon" ] || { echo "FAIL: not installed: $icon"; status=1; }
 done
 desktop-file-validate "$work/prefix/share/applications/fr.zav.zav.desktop" || status=1
-appstreamcli validate --no-net --pedantic "$work/prefix/share/metainfo/fr.zav.zav.metainfo.xml" || status=1
+# ZAV has no web page, so the one complaint accepted is a missing homepage (newer validators
+# warn of it); any other issue fails, as does a failure that names none.
+if ! report=$(appstreamcli validate --no-net --pedantic "$work/prefix/share/metainfo/fr.zav.zav.metainfo.xml" 2>&1); then
+    others=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v -E ': url-homepage-missing$' || true)
+    if [ -n "$others" ] || ! grep -q -E ': url-homepage-missing$' <<<"$report"; then
+        echo "FAIL: the AppStream file does not validate:"
+        echo "$report"
+        status=1
+    fi
+fi
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/zav_*.deb)
@@ -33,7 +42,6 @@ dpkg-deb -x "$deb" "$work/root"
 exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/fr.zav.zav.desktop")
 PATH="$work/root/usr/bin:$PATH" $exec_line &
 app=$!
-window=$(wait_for_main_window)
-[ -n "$window" ] || { echo "FAIL: the packaged program shows no main window"; status=1; }
+wait_for_main_window >/dev/null || { echo "FAIL: the packaged program shows no main window"; status=1; }
 [ "$status" -eq 0 ] && echo "installed files valid, package dependencies computed, packaged program starts"
 exit "$status"

@@ -20,8 +20,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 strace -f -qq -o "$trace" -e trace=openat,open,creat,socket,connect "$zav" &
 app=$!
-window=$(wait_for_main_window)
-[ -n "$window" ] || { echo "FAIL: no main window"; exit 1; }
+window=$(wait_for_main_window) || exit 1
 
 focus_named() { focus_window "$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1)"; }
 keys() { for key in "$@"; do xdotool key "$key"; sleep 0.3; done; }

@@ -1,21 +1,40 @@
-# Sourced by scripts that drive the real program: runs the calling script again inside an
-# X server of its own (Xvfb, through xvfb-run), so no display of the user's is touched.
+# Sourced by scripts that drive the real program: runs the calling script again inside a
+# session of its own, as a desktop login gives one: an X server (Xvfb, through xvfb-run), so no
+# display of the user's is touched, and a session bus (dbus-run-session), so nothing depends on
+# whether the machine would start one by itself.
 # Usage, first thing in the script:  source .../private-x-server.sh; in_private_x_server "$0" "$@"
+
+# The private X server's options, for every script and test that starts one.
+ZAV_XVFB_OPTIONS="-screen 0 1920x1200x24 -nolisten tcp"
+
+# Runs a command in a private X server with a session bus of its own.
+in_private_session() {
+    xvfb-run -a -s "$ZAV_XVFB_OPTIONS" dbus-run-session -- "$@"
+}
+
 in_private_x_server() {
     if [ -z "${ZAV_IN_PRIVATE_X:-}" ]; then
-        exec xvfb-run -a -s "-screen 0 1920x1200x24 -nolisten tcp" env ZAV_IN_PRIVATE_X=1 "$@"
+        in_private_session env ZAV_IN_PRIVATE_X=1 "$@"
+        exit
     fi
 }
 
-# Prints the id of the program's main window once it is mapped; Wine may take a while to start
-# a program the first time, so the wait is generous.
+# Prints the id of the program's main window once it is mapped. Wine may take a while to start
+# a program the first time, so the wait is generous. On a time-out it says so and fails: call it
+# as  window=$(wait_for_main_window) || exit 1
 wait_for_main_window() {
-    timeout 90 xdotool search --sync --onlyvisible --name '^ZAV Aplication$' | head -n 1
+    local seconds=90 window
+    window=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^ZAV Aplication$' | head -n 1) || true
+    if [ -z "$window" ]; then
+        echo "FAIL: no window captioned 'ZAV Aplication' within $seconds s" >&2
+        return 1
+    fi
+    echo "$window"
 }
 
 # No window manager hands out the keyboard here, so give it to the window directly.
 focus_window() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
     sleep 0.3
 }
 

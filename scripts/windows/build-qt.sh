@@ -3,34 +3,48 @@
 # once, and keeps it in a cache outside the checkout. Prints the cache folder on standard output,
 # and what it does on standard error.
 #
-# The cache folder is keyed by the Qt version and the configure options, so changing either
-# builds a new Qt beside the old one. Qt is built in a temporary folder and only a finished
-# install is moved into place: an interrupted build is never taken for a finished one.
+# The cache folder is keyed by Debian's full qt6-base version, the MinGW-w64 compiler's version,
+# the configure options and the toolchain file, so a change to any of them builds a new Qt
+# beside the old one. Qt is built in a folder beside the cache and only a finished install is
+# renamed into place: an interrupted build is never taken for a finished one. A failed build
+# keeps its log, and says where it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cache_root=${ZAV_CACHE:-/var/cache/zav}
+toolchain_file="$root/cmake/mingw-w64-x86_64.cmake"
 
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.8.2+dfsg-9
 qt_upstream=${qt_version%%+*}
+compiler=$(sed -n 's/^set(ZAV_MINGW_PREFIX \(.*\))$/\1/p' "$toolchain_file")-g++-posix
+compiler_version=$("$compiler" -dumpfullversion)
+compiler_package=$(dpkg-query -S "$(command -v "$compiler")" 2>/dev/null | cut -d: -f1 | head -n 1)
+compiler_build=$(dpkg-query -W -f='${Version}' "${compiler_package:-g++-mingw-w64-x86-64-posix}" 2>/dev/null || echo unknown)
 
 # Only what zav and its tests use: widgets, gui, core and testlib, with the windows and
-# offscreen platforms. FreeType is what the offscreen platform draws text with; Debian's source
-# leaves out the wintab headers (tablet events), and DirectWrite 3 would be enabled without the
-# font database it needs once Direct2D is off.
+# offscreen platforms. FreeType is what the offscreen platform draws text with, and Debian's
+# source leaves out the wintab headers (tablet events). The widgets and formats left out are
+# ones the program never shows, which keeps zav.exe small; a unity build halves the build time.
 configure_options=(
-    -release -static -static-runtime -optimize-size
+    -release -static -static-runtime -optimize-size -unity-build
     -xplatform win32-g++
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-icu -no-glib
-    -no-feature-vulkan -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
+    -no-feature-vulkan -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
-    -no-feature-printsupport -no-feature-sessionmanager
+    -no-feature-printsupport -no-feature-sessionmanager -no-feature-pdf
+    -no-feature-graphicsview -no-feature-style-stylesheet -no-feature-mimetype-database
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-filedialog -no-feature-wizard -no-feature-mdiarea -no-feature-systemtrayicon
+    -no-feature-movie
     -no-gif -no-libjpeg
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
 )
-toolchain_file="$root/cmake/mingw-w64-x86_64.cmake"
-key=$(printf '%s\n' "${configure_options[@]}" | cat - "$toolchain_file" | sha256sum | cut -c1-10)
-prefix="$cache_root/qt-$qt_upstream-mingw64-static-$key"
+key=$(printf '%s\n' "$qt_version" "$compiler $compiler_build" "${configure_options[@]}" \
+    | cat - "$toolchain_file" | sha256sum | cut -c1-10)
+name="qt-$qt_version-mingw64-gcc$compiler_version-static-$key"
+prefix="$cache_root/$name"
+log="$cache_root/$name.log"
 
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     echo "Windows Qt $qt_upstream found in the cache: $prefix" >&2
@@ -38,35 +52,46 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     exit 0
 fi
 
-work=$(mktemp -d /var/tmp/zav-qt-build.XXXXXX)
+# The build folder sits beside the cache, so that moving the finished install in is a rename.
+mkdir -p "$cache_root"
+work=$(mktemp -d "$cache_root/qt-build.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+: >"$log"
+failed() { # step
+    tail -n 60 "$log" >&2
+    echo "build-qt: $1 failed; the whole log is $log" >&2
+    exit 1
+}
 
-# The source package comes from the machine's own Debian archive: a deb-src entry is made from
-# each configured deb entry (same addresses and suites) when apt knows no source yet.
-if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
-    bash "$root/scripts/windows/add-source-entries.sh" >&2
-fi
+# The source package comes from the machine's own Debian archive, through a private source
+# list made from the machine's deb entries: /etc/apt and apt's own lists stay as they were.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial"
+bash "$root/scripts/windows/source-entries.sh" >"$apt_dir/parts/debian-sources.sources"
+private_apt=(-o "Dir::Etc::SourceList=$apt_dir/none.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
+: >"$apt_dir/none.list"
 echo "Fetching the source of qt6-base $qt_version" >&2
-(cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" >/dev/null)
+apt-get "${private_apt[@]}" update >>"$log" 2>&1 || failed "reading the source lists"
+(cd "$work" && apt-get "${private_apt[@]}" source --download-only "qt6-base=$qt_version") >>"$log" 2>&1 \
+    || failed "fetching the source"
 tarball=$(ls "$work"/qt6-base_*.orig.tar.*)
 mkdir "$work/src"
 tar -xf "$tarball" -C "$work/src" --strip-components=1
 
-echo "Configuring Qt $qt_upstream for Windows" >&2
+echo "Configuring Qt $qt_upstream for Windows with $compiler $compiler_version" >&2
 mkdir "$work/build"
 (cd "$work/build" && "$work/src/configure" -prefix "$work/install" "${configure_options[@]}" \
     -qt-host-path /usr -- \
     -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 \
-    || { tail -40 "$work/configure.log" >&2; exit 1; }
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >>"$log" 2>&1 || failed "configuring Qt"
 
-echo "Building Qt $qt_upstream for Windows (about half an hour on two cores)" >&2
-cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
-    || { tail -60 "$work/build.log" >&2; exit 1; }
-cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -40 "$work/install.log" >&2; exit 1; }
+echo "Building Qt $qt_upstream for Windows (about 25 minutes on two cores; log: $log)" >&2
+cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || failed "building Qt"
+cmake --install "$work/build" >>"$log" 2>&1 || failed "installing Qt"
 
-mkdir -p "$cache_root"
 rm -rf "$prefix"
 mv "$work/install" "$prefix"
+echo "Windows Qt $qt_upstream built into $prefix" >&2
 echo "$prefix"
