@@ -1,7 +1,8 @@
 # The Windows packages: a zip with zav.exe and a short README, and an NSIS installer that puts
 # the same files under Program Files for every user, with a Start-menu shortcut and an
 # uninstaller. zav.exe needs no DLL beside it.
-install(FILES ${PROJECT_SOURCE_DIR}/data/windows/README.txt DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME zav)

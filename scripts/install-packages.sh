@@ -16,7 +16,7 @@ debootstrap_packages=(debootstrap)
 startup_packages=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
-    wine wine64 nsis zip xvfb xauth xdotool xclip dbus-daemon)
+    wine wine64 fonts-wine nsis zip xvfb xauth xdotool xclip dbus-daemon)
 
 needs_root() {
     if [ "$(id -u)" -ne 0 ]; then

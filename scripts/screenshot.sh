@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's pictures: starts zav (or, from a Windows build, zav.exe under Wine) on a
-# private X server, types the given keys (default:
+# Takes the README's pictures: starts zav on a private X server, types the given keys (default:
 # "Send+More=Money" -> MAX through the access keys) and saves the window with the given title.
 # Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [WINDOW_TITLE [KEY...]]
+# (scripts/windows/screenshots.sh takes the Windows build's pictures.)
 set -euo pipefail
 source "$(dirname "$0")/lib/private-x-server.sh"
 [ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$(dirname "$0")/install-packages.sh" screenshot
@@ -15,12 +15,7 @@ shift $(($# < 3 ? $# : 3))
 keys=("$@")
 [ ${#keys[@]} -gt 0 ] || keys=(alt+s m)
 
-# A Windows build's zav.exe runs under Wine.
-if [ -f "$build/zav.exe" ]; then
-    "$(dirname "$0")/windows/wine-run.sh" "$build/zav.exe" &
-else
-    "$build/app/zav" &
-fi
+"$build/app/zav" &
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
 window=$(wait_for_main_window) || exit 1

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command (as root
-# on a fresh Debian 12): installs what it lacks, builds a static Qt for Windows once and keeps it
-# in a cache outside the checkout (scripts/windows/build-qt.sh), cross-builds zav.exe and its
-# tests into build-windows/, runs the tests under Wine in a private X server, makes the zip and
-# the installer with CPack, and installs, starts and uninstalls the installer under Wine.
+# Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command (as root):
+# installs what it lacks, builds a static Qt for Windows once from Debian 13's Qt source and
+# keeps it in a cache outside the checkout (scripts/windows/build-qt.sh), cross-builds zav.exe
+# and its tests into build-windows/, runs the tests under Wine in a private X server, makes the
+# zip and the installer with CPack, and installs, starts and uninstalls the installer under
+# Wine. On an older Debian the whole command runs inside a Debian 13 root
+# (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here.
 # Prints where each step's time went.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/debian-release.sh"
+if [ "$(debian_release)" -lt 13 ]; then
+    exec bash "$root/scripts/debian-13.sh" bash scripts/windows.sh "$@"
+fi
+
 build=$root/build-windows
-# The Wine prefix the tests use (tests/CMakeLists.txt names the same folder).
+# The Wine prefix every Windows test and step of this build shares, made anew on every run.
 export WINEPREFIX=$build/wine-prefix
+source "$root/scripts/lib/wine.sh"
+source "$root/scripts/lib/private-x-server.sh"
 
 timings=()
 step() { # name, command...
@@ -30,20 +39,21 @@ build_program() {
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/windows/wine-run.sh" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
     cmake --build "$build" -j2
 }
 
 prepare_wine() {
     # One prefix for every test of this build, made before they start in parallel.
-    wineboot --init >/dev/null 2>&1 || true
-    wineserver --wait
+    rm -rf "$WINEPREFIX"
+    local log=$build/wineboot.log
+    wine_within 180 wineboot --init >"$log" 2>&1 || { tail -n 20 "$log" >&2; echo "FAIL: Wine could not make its prefix (log: $log)" >&2; return 1; }
+    wine_wait_until_idle 120 || { echo "FAIL: Wine still busy two minutes after making its prefix" >&2; return 1; }
 }
 
 run_tests() {
-    (cd "$build" && xvfb-run -a -s "-screen 0 1920x1200x24 -nolisten tcp" \
-        ctest -j2 --output-on-failure --timeout 300)
+    (cd "$build" && in_private_session ctest -j2 --output-on-failure)
 }
 
 make_packages() {

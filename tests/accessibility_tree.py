@@ -82,8 +82,10 @@ def menu_items(menu):
 
 
 def text_of(node):
-    text = node.get_text_iface()
-    return text.get_text(0, text.get_character_count()) if text is not None else None
+    # Called through the interface's class: the same call in every libatspi version.
+    if node.get_text_iface() is None:
+        return None
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def main():
@@ -121,11 +123,11 @@ def main():
     if not maximum:
         fail("no item 'Résolution avec une optimisation MAX' to choose")
         return 1
-    action = maximum[0].get_action_iface()
-    if action is None or action.get_n_actions() == 0:
+    item = maximum[0]
+    if item.get_action_iface() is None or Atspi.Action.get_n_actions(item) == 0:
         fail("the item 'Résolution avec une optimisation MAX' offers no action")
         return 1
-    action.do_action(0)
+    Atspi.Action.do_action(item, 0)
 
     text = wait_for("the completion line in 'Résultats'", 30,
                     lambda: (lambda t: t if t is not None and t.endswith("trouvées).\n") else None)(text_of(results)))

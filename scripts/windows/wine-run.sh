@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine, quietly: Wine's own messages off, no offer to install Mono
-# or Gecko (there is no network to fetch them), and every QT_* variable handed on to the
-# program, which Wine would drop (it passes a variable WINEQT_X to the program as QT_X).
-# The Wine prefix is WINEPREFIX when set (scripts/windows.sh sets one per build).
+# Runs a Windows program under Wine with the settings every script here shares
+# (scripts/lib/wine.sh); CMake runs the Windows tests through it too.
 #   scripts/windows/wine-run.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-for name in $(compgen -e); do
-    if [[ $name == QT_* ]]; then
-        export "WINE$name=${!name}"
-    fi
-done
+source "$(dirname "$0")/../lib/wine.sh"
 exec wine "$@"

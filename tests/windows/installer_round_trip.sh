@@ -1,36 +1,58 @@
 #!/usr/bin/env bash
 # The installer under Wine: a silent install (/S) for every user puts zav.exe under Program
-# Files with a Start-menu shortcut; the installed program starts and shows its window; the
-# uninstaller, also silent, leaves nothing behind in Program Files.
+# Files with a shortcut in the all-users Start menu; the installed program starts and shows its
+# window; the uninstaller, also silent, leaves nothing behind. The prefix must hold no ZAV
+# before, so that what is found afterwards can only come from this installer; whatever way the
+# test ends, the program is ended and ZAV uninstalled.
 #   tests/windows/installer_round_trip.sh ZAV-VERSION-win64.exe
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
+source "$here/../../scripts/lib/wine.sh"
 
 installer=$(realpath "${1:?path to the installer}")
-wine_run=$here/../../scripts/windows/wine-run.sh
 drive_c=${WINEPREFIX:?the Wine prefix of the build}/drive_c
 folder="$drive_c/Program Files/ZAV"
+start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+uninstaller='C:\Program Files\ZAV\Uninstall.exe'
 
-"$wine_run" "$installer" /S
-wineserver --wait
+any_shortcut() { find "$drive_c" -path '*Start Menu*' -iname 'ZAV.lnk' -print -quit; }
+
+if [ -e "$folder" ] || [ -n "$(any_shortcut)" ]; then
+    echo "FAIL: ZAV is already installed in $WINEPREFIX; the test needs a prefix without it"
+    exit 1
+fi
+
+app=
+clean_up() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    if [ -f "$folder/Uninstall.exe" ]; then
+        wine_within 60 "$uninstaller" /S >/dev/null 2>&1 || true
+    fi
+    timeout 30 wineserver --kill >/dev/null 2>&1 || true
+}
+trap clean_up EXIT
+
+wine_within 120 "$installer" /S || { echo "FAIL: the installer did not end within 120 s, or failed"; exit 1; }
+wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after the installer ended"; exit 1; }
 [ -f "$folder/zav.exe" ] || { echo "FAIL: no zav.exe in Program Files/ZAV after installing"; exit 1; }
-shortcut=$(find "$drive_c" -path '*Start Menu*' -iname 'ZAV.lnk' -print -quit)
-[ -n "$shortcut" ] || { echo "FAIL: no Start-menu shortcut"; exit 1; }
-echo "installed: $(ls "$folder" | tr '\n' ' '); shortcut: ${shortcut#"$drive_c"/}"
+cmp -s "$folder/zav.exe" "$(dirname "$installer")/zav.exe" \
+    || { echo "FAIL: the installed zav.exe is not the one just built"; exit 1; }
+[ -f "$start_menu/ZAV/ZAV.lnk" ] || { echo "FAIL: no shortcut in the all-users Start menu (Programs/ZAV/ZAV.lnk)"; exit 1; }
+echo "installed: $(ls "$folder" | tr '\n' ' '); shortcut: ${start_menu#"$drive_c"/}/ZAV/ZAV.lnk"
 
-"$wine_run" "C:\\Program Files\\ZAV\\zav.exe" &
+"$ZAV_WINE_RUN" 'C:\Program Files\ZAV\zav.exe' &
 app=$!
-window=$(wait_for_main_window)
+window=$(wait_for_main_window) || { echo "FAIL: the installed zav.exe showed no window"; exit 1; }
+echo "the installed zav.exe started (window $window)"
 kill "$app" 2>/dev/null || true
-wineserver --kill || true
-[ -n "$window" ] || { echo "FAIL: the installed zav.exe showed no window"; exit 1; }
-echo "the installed zav.exe started"
+app=
+timeout 30 wineserver --kill >/dev/null 2>&1 || true
 
 # The uninstaller copies itself elsewhere and removes the folder from there: wait for it.
-"$wine_run" "C:\\Program Files\\ZAV\\Uninstall.exe" /S
-wineserver --wait
+wine_within 60 "$uninstaller" /S || { echo "FAIL: the uninstaller did not end within 60 s, or failed"; exit 1; }
+wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after the uninstaller ended"; exit 1; }
 for _ in $(seq 1 100); do
     [ -e "$folder" ] || break
     sleep 0.2
@@ -39,5 +61,5 @@ if [ -e "$folder" ]; then
     echo "FAIL: left behind in Program Files: $(find "$folder" | tr '\n' ' ')"
     exit 1
 fi
-[ -z "$(find "$drive_c" -path '*Start Menu*' -iname 'ZAV.lnk' -print -quit)" ] || { echo "FAIL: Start-menu shortcut left behind"; exit 1; }
-echo "uninstalled: nothing left in Program Files"
+[ -z "$(any_shortcut)" ] || { echo "FAIL: Start-menu shortcut left behind: $(any_shortcut)"; exit 1; }
+echo "uninstalled: nothing left in Program Files or the Start menu"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What zav.exe is made of: a 64-bit Windows GUI program that imports only DLLs of Windows itself
 # (Qt and the MinGW runtime are linked in, so it runs from any folder alone), and carries its
-# icon and its version information as resources. Prints its size.
-#   tests/windows/zav_exe_contents.sh ZAV.EXE
+# icon and its version information, the project's version, as resources. Prints its size.
+#   tests/windows/zav_exe_contents.sh ZAV.EXE VERSION
 set -euo pipefail
 exe=${1:?path to zav.exe}
+expected_version=${2:?the project version}
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 status=0
 fail() { echo "FAIL: $*"; status=1; }
@@ -17,6 +18,8 @@ grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
 # have to travel beside the program.
 system32=${WINEPREFIX:?the Wine prefix of the build}/drive_c/windows/system32
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | sort -u)
+# Every Windows program imports KERNEL32.dll: without it in the list, the list was not read.
+grep -q -i -x 'KERNEL32.dll' <<<"$imports" || fail "KERNEL32.dll is not among the imports read: '$(tr '\n' ' ' <<<"$imports")'"
 for dll in $imports; do
     [[ ${dll,,} == api-ms-win-* ]] && continue
     [ -n "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ] || fail "imports $dll, which is not part of Windows"
@@ -31,6 +34,6 @@ done
 texts=$(strings -el -n 3 "$exe")
 version=$(grep -A1 -x 'ProductVersion' <<<"$texts" | tail -n 1)
 product=$(grep -A1 -x 'ProductName' <<<"$texts" | tail -n 1)
-[ "$product $version" = "ZAV 1.0.0" ] || fail "version information reads '$product $version'"
+[ "$product $version" = "ZAV $expected_version" ] || fail "version information reads '$product $version'"
 echo "version information: $product $version; size: $(stat -c %s "$exe") bytes"
 exit "$status"

@@ -1,0 +1,60 @@
+# Sourced by every script that runs a Windows program under Wine: the settings all of them share,
+# written once. The Wine prefix is WINEPREFIX, which scripts/windows.sh sets for its build.
+
+# Wine's own messages off, and no offer to install Mono or Gecko (there is no network to fetch
+# them; nothing here needs them).
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# Wine hands a variable WINEQT_X to the program as QT_X, and drops QT_X itself.
+for zav_variable in $(compgen -e); do
+    if [[ $zav_variable == QT_* ]]; then
+        export "WINE$zav_variable=${!zav_variable}"
+    fi
+done
+unset zav_variable
+
+# The runner: scripts/windows/wine-run.sh PROGRAM.exe [ARGUMENT...], also CMake's emulator.
+ZAV_WINE_RUN=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/windows/wine-run.sh
+
+# Runs a Windows program through the runner and waits for it, at most SECONDS.
+wine_within() { # seconds, program, arguments...
+    local seconds=$1
+    shift
+    timeout "$seconds" "$ZAV_WINE_RUN" "$@"
+}
+
+# Waits until every program of the prefix has ended, at most SECONDS (default 60).
+wine_wait_until_idle() {
+    timeout "${1:-60}" wineserver --wait
+}
+
+# Sets what Windows the prefix reports to zav.exe and how its desktop looks to it:
+#   wine_present_as win10|win11 light|dark DOTS_PER_INCH
+# The version is set for zav.exe alone; the app mode (the "AppsUseLightTheme" value Qt reads)
+# and the display scaling (96 dots per inch is 100 %, 144 is 150 %) for the whole prefix.
+wine_present_as() {
+    local version=$1 mode=$2 dpi=$3 light reg
+    [ "$mode" = dark ] && light=0 || light=1
+    reg=$(mktemp --suffix=.reg)
+    cat >"$reg" <<EOF
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\zav.exe]
+"Version"="$version"
+
+[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize]
+"AppsUseLightTheme"=dword:$(printf '%08x' "$light")
+"SystemUsesLightTheme"=dword:$(printf '%08x' "$light")
+
+[HKEY_CURRENT_USER\\Control Panel\\Desktop]
+"LogPixels"=dword:$(printf '%08x' "$dpi")
+
+[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
+"LogPixels"=dword:$(printf '%08x' "$dpi")
+EOF
+    local status=0
+    wine_within 60 regedit /S "Z:${reg//\//\\}" && wine_wait_until_idle 60 || status=$?
+    rm -f "$reg"
+    return "$status"
+}

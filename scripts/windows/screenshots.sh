@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of zav.exe as Windows 10 and Windows 11 show it: for each look
+# (Windows 10 light, Windows 11 light and dark, each at 100 % and 150 % display scaling), starts
+# zav.exe under Wine in a private X server, runs "Send+More=Money" -> MAX, and saves the main
+# window, the constraints dialog and the About box into OUTPUT_DIR as
+# windows-LOOK-{main-window,constraints-dialog,about-box}.png (LOOK: win10-light-100, ...).
+#   bash scripts/windows/screenshots.sh BUILD_DIR OUTPUT_DIR
+# Wine's prefix is the build's (BUILD_DIR/wine-prefix); scripts/windows.sh makes it. On an
+# older Debian this runs in the Debian 13 root, where that build's Wine is.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/debian-release.sh"
+if [ "$(debian_release)" -lt 13 ]; then
+    exec bash "$here/../debian-13.sh" bash scripts/windows/screenshots.sh "$@"
+fi
+source "$here/../lib/private-x-server.sh"
+[ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$here/../install-packages.sh" screenshot
+in_private_x_server "$0" "$@"
+
+build=$(cd "${1:?build directory}" && pwd)
+output=$(mkdir -p "${2:?output folder}" && cd "$2" && pwd)
+export WINEPREFIX=$build/wine-prefix
+source "$here/../lib/wine.sh"
+[ -d "$WINEPREFIX" ] || { echo "no Wine prefix in $build; run scripts/windows.sh first" >&2; exit 1; }
+
+keys() { for key in "$@"; do xdotool key "$key"; sleep 0.5; done; }
+shoot() { # window title, file
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) \
+        || { echo "no window '$1' to take" >&2; return 1; }
+    sleep 0.5
+    import -window "$window" "$2"
+    echo "saved $2"
+}
+
+for look in "win10 light 96" "win10 light 144" "win11 light 96" "win11 light 144" "win11 dark 96" "win11 dark 144"; do
+    read -r version mode dpi <<<"$look"
+    name="windows-$version-$mode-$((dpi * 100 / 96))"
+    wine_present_as "$version" "$mode" "$dpi"
+    "$ZAV_WINE_RUN" "$build/zav.exe" &
+    app=$!
+    window=$(wait_for_main_window) || exit 1
+    focus_window "$window"
+    sleep 1
+    keys alt+s m
+    shoot 'ZAV Aplication' "$output/$name-main-window.png"
+    keys alt+f c
+    shoot 'Contraintes du problème S..+M..=M..' "$output/$name-constraints-dialog.png"
+    keys Escape
+    focus_window "$window"
+    keys alt+a a
+    shoot 'A propos de ZAV' "$output/$name-about-box.png"
+    keys Return
+    quit_through_menu "$app" "$window"
+    wine_wait_until_idle 60
+done
