@@ -2,7 +2,8 @@
 # Builds the program and its tests, and runs every test three times in a row (so that state
 # left over from one test to the next shows); then does the same in a second build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the test. Both builds
-# treat compiler warnings as errors: the code builds without any.
+# treat compiler warnings as errors: the code builds without any. With ZAV_SANITIZER_TESTS=no
+# the second build is left out (CI runs it on one Debian only, to keep within its time).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-packages.sh" test
@@ -14,6 +15,11 @@ run_tests() { # build directory
 
 echo "== tests"
 run_tests "$root/build"
+
+if [ "${ZAV_SANITIZER_TESTS:-yes}" = no ]; then
+    echo "== no build with sanitizers (ZAV_SANITIZER_TESTS=no)"
+    exit 0
+fi
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_SANITIZE=ON \

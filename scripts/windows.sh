@@ -14,11 +14,11 @@ if [ "$(debian_release)" -lt 13 ]; then
     exec bash "$root/scripts/debian-13.sh" bash scripts/windows.sh "$@"
 fi
 
-build=$root/build-windows
-# The Wine prefix every Windows test and step of this build shares, made anew on every run.
-export WINEPREFIX=$build/wine-prefix
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/private-x-server.sh"
+build=$root/build-windows
+# The Wine prefix every Windows test and step of this build shares, made anew on every run.
+export WINEPREFIX=$(wine_prefix_of "$build")
 
 timings=()
 step() { # name, command...
@@ -53,7 +53,7 @@ prepare_wine() {
 }
 
 run_tests() {
-    (cd "$build" && in_private_session ctest -j2 --output-on-failure)
+    (cd "$build" && in_private_session ctest -j2 --output-on-failure --timeout 300)
 }
 
 make_packages() {

@@ -1,5 +1,10 @@
 # Sourced by every script that runs a Windows program under Wine: the settings all of them share,
-# written once. The Wine prefix is WINEPREFIX, which scripts/windows.sh sets for its build.
+# written once. The Wine prefix is WINEPREFIX; scripts/windows.sh makes one for its build.
+
+# The Wine prefix of a Windows build folder, which its tests and pictures share.
+wine_prefix_of() { # build folder
+    echo "$1/wine-prefix"
+}
 
 # Wine's own messages off, and no offer to install Mono or Gecko (there is no network to fetch
 # them; nothing here needs them).

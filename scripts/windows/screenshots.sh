@@ -5,7 +5,7 @@
 # window, the constraints dialog and the About box into OUTPUT_DIR as
 # windows-LOOK-{main-window,constraints-dialog,about-box}.png (LOOK: win10-light-100, ...).
 #   bash scripts/windows/screenshots.sh BUILD_DIR OUTPUT_DIR
-# Wine's prefix is the build's (BUILD_DIR/wine-prefix); scripts/windows.sh makes it. On an
+# Wine's prefix is the build's, which scripts/windows.sh makes. On an
 # older Debian this runs in the Debian 13 root, where that build's Wine is.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,8 +19,8 @@ in_private_x_server "$0" "$@"
 
 build=$(cd "${1:?build directory}" && pwd)
 output=$(mkdir -p "${2:?output folder}" && cd "$2" && pwd)
-export WINEPREFIX=$build/wine-prefix
 source "$here/../lib/wine.sh"
+export WINEPREFIX=$(wine_prefix_of "$build")
 [ -d "$WINEPREFIX" ] || { echo "no Wine prefix in $build; run scripts/windows.sh first" >&2; exit 1; }
 
 keys() { for key in "$@"; do xdotool key "$key"; sleep 0.5; done; }

@@ -59,8 +59,8 @@ for tries in 1 2 3; do
     xdotool key ctrl+a
     sleep 0.3
     xdotool key ctrl+c
-    for _ in $(seq 1 20); do
-        timeout 5 xclip -o -selection clipboard >"$copied" 2>/dev/null || true
+    for _ in $(seq 1 12); do
+        timeout 2 xclip -o -selection clipboard >"$copied" 2>/dev/null || true
         [ -s "$copied" ] && break 2
         sleep 0.25
     done
