@@ -1,4 +1,4 @@
-// The look the three windows share: fonts that ask only for installed families, the program's
+// The look the three windows share: fonts that ask only for installed outline families, the program's
 // own pictures read in their known formats.
 #include "form_look.h"
 
@@ -22,6 +22,14 @@ class TestFormLook : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // A bitmap font, installed for this test only: present, but not an outline font.
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(ZAV_TEST_DATA_DIR "/bitmap-font.bdf")) >= 0);
+        QVERIFY(QFontDatabase::families().contains("ZAV Bitmap Test"));
+        QVERIFY(!QFontDatabase::isSmoothlyScalable("ZAV Bitmap Test"));
+    }
+
     void installedFamiliesKeepTheOrderAndDropMissingOnes_data()
     {
         QTest::addColumn<QStringList>("wanted");
@@ -30,6 +38,8 @@ private slots:
                                        << QStringList{"Liberation Sans"};
         QTest::newRow("order kept") << QStringList{"Liberation Serif", "No Such Family", "Liberation Sans"}
                                     << QStringList{"Liberation Serif", "Liberation Sans"};
+        QTest::newRow("bitmap font dropped") << QStringList{"ZAV Bitmap Test", "Liberation Sans"}
+                                             << QStringList{"Liberation Sans"};
         QTest::newRow("none installed") << QStringList{"No Such Family", "Nor This One"} << QStringList{};
         QTest::newRow("nothing asked") << QStringList{} << QStringList{};
     }
@@ -40,9 +50,15 @@ private slots:
         QCOMPARE(InstalledFamilies(wanted), installed);
     }
 
-    void formFontIsMsSansSerifOrElseLiberationSans()
+    void formFontIsTheFirstInstalledOfMsSansSerifAndItsLookAlikes()
     {
-        const QString expected = QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans";
+        QString expected = "Liberation Sans";
+        for (const char* family : {"Microsoft Sans Serif", "MS Sans Serif", "Tahoma"}) {
+            if (QFontDatabase::hasFamily(family) && QFontDatabase::isSmoothlyScalable(family)) {
+                expected = family;
+                break;
+            }
+        }
         QCOMPARE(QFontInfo(FormFont()).family(), expected);
         QCOMPARE(FormFont().pixelSize(), 11);
     }

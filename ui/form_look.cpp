@@ -14,7 +14,9 @@ QStringList InstalledFamilies(const QStringList& wanted)
     const QStringList installed = QFontDatabase::families();
     QStringList found;
     for (const QString& family : wanted) {
-        if (installed.contains(family, Qt::CaseInsensitive)) {
+        // A bitmap font comes in a few fixed sizes: asked for another, it shows its nearest
+        // (Windows's and Wine's "MS Sans Serif" draw 11 pixels as 16), so only outline fonts count.
+        if (installed.contains(family, Qt::CaseInsensitive) && QFontDatabase::isSmoothlyScalable(family)) {
             found << family;
         }
     }
@@ -24,8 +26,12 @@ QStringList InstalledFamilies(const QStringList& wanted)
 QFont FormFont()
 {
     QFont font;
-    // Liberation Sans has the widths of the Windows sans-serif the layout was drawn with.
-    font.setFamilies(InstalledFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+    // Microsoft Sans Serif is the outline version of MS Sans Serif, with its widths: every
+    // Windows has it, and unlike the bitmap original it keeps its size and stays sharp on a
+    // scaled display. Tahoma, Windows's older dialog font, is what Wine has instead. Liberation
+    // Sans has the widths of the Windows sans-serif the layout was drawn with.
+    font.setFamilies(InstalledFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
+                                        QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
                                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);

@@ -7,12 +7,14 @@
 
 class QWidget;
 
-// The families among these that this system has, in the same order. A font that asks for a
-// missing family makes Qt work out a list of look-alikes for it first, which takes a while.
+// The families among these that this system has as outline fonts, in the same order. A font
+// that asks for a missing family makes Qt work out a list of look-alikes for it first, which
+// takes a while.
 QStringList InstalledFamilies(const QStringList& wanted);
 
-// The font of every window: "MS Sans Serif" at 11 pixels where it exists, otherwise a
-// sans-serif narrow enough that no caption outgrows its control at the windows' fixed sizes.
+// The font of every window, 11 pixels high: MS Sans Serif in its outline version where it
+// exists (Windows), otherwise a sans-serif narrow enough that no caption outgrows its control
+// at the windows' fixed sizes.
 QFont FormFont();
 
 // Reads one of the program's own images, whose format is known. Telling the reader the

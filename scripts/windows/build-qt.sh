@@ -32,7 +32,7 @@ configure_options=(
     -no-feature-vulkan -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
     -no-feature-printsupport -no-feature-sessionmanager -no-feature-pdf
-    -no-feature-style-stylesheet -no-feature-mimetype-database
+    -no-feature-mimetype-database
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
     -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog
     -no-feature-filedialog -no-feature-wizard -no-feature-mdiarea -no-feature-systemtrayicon

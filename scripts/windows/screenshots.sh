@@ -24,10 +24,11 @@ export WINEPREFIX=$(wine_prefix_of "$build")
 [ -d "$WINEPREFIX" ] || { echo "no Wine prefix in $build; run scripts/windows.sh first" >&2; exit 1; }
 
 keys() { for key in "$@"; do xdotool key "$key"; sleep 0.5; done; }
-shoot() { # window title, file
+shoot() { # pattern of the window's title, file
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) \
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) \
         || { echo "no window '$1' to take" >&2; return 1; }
+    focus_window "$window" # the keys that follow are for it
     sleep 0.5
     import -window "$window" "$2"
     echo "saved $2"
@@ -43,13 +44,13 @@ for look in "win10 light 96" "win10 light 144" "win11 light 96" "win11 light 144
     focus_window "$window"
     sleep 1
     keys alt+s m
-    shoot 'ZAV Aplication' "$output/$name-main-window.png"
+    shoot '^ZAV Aplication$' "$output/$name-main-window.png"
     keys alt+f c
-    shoot 'Contraintes du problème S..+M..=M..' "$output/$name-constraints-dialog.png"
-    keys Escape
+    shoot '^Contraintes' "$output/$name-constraints-dialog.png"
+    keys Return
     focus_window "$window"
     keys alt+a a
-    shoot 'A propos de ZAV' "$output/$name-about-box.png"
+    shoot '^A propos de ZAV$' "$output/$name-about-box.png"
     keys Return
     quit_through_menu "$app" "$window"
     wine_wait_until_idle 60

@@ -51,11 +51,14 @@ open_menu() { # access key
 open_menu alt+s || exit 1
 xdotool key m
 
-# Select all and copy; then read the clipboard until it gives something. Copying again changes
-# nothing in the window, so only the copy is repeated when nothing arrived.
+# Click into the results area, select all and copy; then read the clipboard until it gives
+# something. Copying again changes nothing in the window, so only the copy is repeated when
+# nothing arrived.
 copied=$work/copied
 for tries in 1 2 3; do
     focus_window "$window"
+    xdotool mousemove --window "$window" 150 200 click 1
+    sleep 0.3
     xdotool key ctrl+a
     sleep 0.3
     xdotool key ctrl+c
@@ -68,13 +71,12 @@ for tries in 1 2 3; do
 done
 [ -s "$copied" ] || { echo "FAIL: the results area's text never reached the clipboard"; exit 1; }
 
-# What the clipboard must hold: the reference text as Windows copies text, lines ended by CR LF.
-expected=$work/expected
-sed 's/$/\r/' "$reference" >"$expected"
-if ! cmp -s "$copied" "$expected"; then
+# The clipboard must hold the reference text to the byte, final line break included: Windows
+# copies text with CR LF line ends, and Wine hands it to X with LF ones, as the reference has.
+if ! cmp -s "$copied" "$reference"; then
     echo "FAIL: the results area does not hold the reference text; the bytes differ:"
-    cmp "$copied" "$expected" || true
-    diff <(od -c "$copied") <(od -c "$expected") | head -n 20 || true
+    cmp "$copied" "$reference" || true
+    diff <(od -c "$copied") <(od -c "$reference") | head -n 20 || true
     exit 1
 fi
 echo "results: the reference text, $(wc -l <"$reference") lines, byte for byte"
