@@ -22,14 +22,6 @@ class TestFormLook : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // A bitmap font, installed for this test only: present, but not an outline font.
-        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(ZAV_TEST_DATA_DIR "/bitmap-font.bdf")) >= 0);
-        QVERIFY(QFontDatabase::families().contains("ZAV Bitmap Test"));
-        QVERIFY(!QFontDatabase::isSmoothlyScalable("ZAV Bitmap Test"));
-    }
-
     void installedFamiliesKeepTheOrderAndDropMissingOnes_data()
     {
         QTest::addColumn<QStringList>("wanted");
@@ -38,8 +30,6 @@ private slots:
                                        << QStringList{"Liberation Sans"};
         QTest::newRow("order kept") << QStringList{"Liberation Serif", "No Such Family", "Liberation Sans"}
                                     << QStringList{"Liberation Serif", "Liberation Sans"};
-        QTest::newRow("bitmap font dropped") << QStringList{"ZAV Bitmap Test", "Liberation Sans"}
-                                             << QStringList{"Liberation Sans"};
         QTest::newRow("none installed") << QStringList{"No Such Family", "Nor This One"} << QStringList{};
         QTest::newRow("nothing asked") << QStringList{} << QStringList{};
     }
@@ -48,6 +38,17 @@ private slots:
         QFETCH(QStringList, wanted);
         QFETCH(QStringList, installed);
         QCOMPARE(InstalledFamilies(wanted), installed);
+    }
+
+    void bitmapFontsAreDropped()
+    {
+        // A bitmap font, installed for this test only: present, but not an outline font.
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(ZAV_TEST_DATA_DIR "/bitmap-font.bdf")) >= 0);
+        QVERIFY(QFontDatabase::families().contains("ZAV Bitmap Test"));
+        if (QFontDatabase::isSmoothlyScalable("ZAV Bitmap Test")) {
+            QSKIP("this platform's font database scales bitmap fonts it is given");
+        }
+        QCOMPARE(InstalledFamilies({"ZAV Bitmap Test", "Liberation Sans"}), QStringList{"Liberation Sans"});
     }
 
     void formFontIsTheFirstInstalledOfMsSansSerifAndItsLookAlikes()
