@@ -129,8 +129,11 @@ def main():
         return 1
     Atspi.Action.do_action(item, 0)
 
-    text = wait_for("the completion line in 'Résultats'", 30,
-                    lambda: (lambda t: t if t is not None and t.endswith("trouvées).\n") else None)(text_of(results)))
+    def finished_text():
+        text = text_of(results)
+        return text if text is not None and text.endswith("trouvées).\n") else None
+
+    text = wait_for("the completion line in 'Résultats'", 30, finished_text)
     if text is not None:
         if text != reference:
             fail("'Résultats' does not hold the reference text; it holds:\n" + text)
