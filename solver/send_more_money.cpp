@@ -29,19 +29,13 @@ constexpr std::int32_t Number(std::initializer_list<std::int32_t> digits)
     return number;
 }
 
-// SEND + MORE = MONEY for these digits. Inline, so that the exhaustive search's inner loop
-// sees the whole sum and keeps what does not change in it out of the loop.
-constexpr bool AddsUp(std::int32_t d, std::int32_t e, std::int32_t y, std::int32_t n, std::int32_t r,
-                      std::int32_t o, std::int32_t s, std::int32_t m)
-{
-    return Number({s, e, n, d}) + Number({m, o, r, e}) == Number({m, o, n, e, y});
-}
-
 } // namespace
 
 bool SendMoreEquationHolds()
 {
-    return AddsUp(Digit(D), Digit(E), Digit(Y), Digit(N), Digit(R), Digit(O), Digit(S), Digit(M));
+    const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R), o = Digit(O),
+                       s = Digit(S), m = Digit(M);
+    return Number({s, e, n, d}) + Number({m, o, r, e}) == Number({m, o, n, e, y});
 }
 
 bool AllLettersDifferent()
@@ -70,7 +64,8 @@ bool DigitIsFree(std::int32_t v, std::int32_t k)
 bool SendMorePartialCheck(std::int32_t k)
 {
     // Each column of the sum is tested once all its letters have digits: the last digits of
-    // SEND + MORE must be those of MONEY, whatever carry comes from the columns to the left.
+    // SEND + MORE must be those of MONEY. The columns to the left, not yet filled, cannot change
+    // them, since a carry only ever goes leftwards.
     const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R), o = Digit(O);
     switch (k) {
     case Y: // units: D + E ends in Y
@@ -136,10 +131,10 @@ namespace {
 // into what O, S and M add, the same under every choice of the other letters and so worked out
 // once for all thousand, and what D, E, Y, N, R add, worked out once per call: an assignment
 // adds up when the two shares cancel. The thousand tests are one pass that only counts the
-// assignments adding up, with no branch, which the compiler turns into a few vector
-// instructions per four assignments; the rare block where some assignment adds up is gone
-// over again to give those their digits in SearchState and the full leaf test, in search
-// order. Output and final state are those of three plain nested levels.
+// assignments adding up, with no branch, so that the compiler may vectorise it; the rare block
+// where some assignment adds up is gone over again, in search order and with the same table,
+// to give those their digits in SearchState and the full leaf test. Output and final state are
+// those of three plain nested levels.
 constexpr std::int32_t OsmAssignments = 1000;
 
 constexpr std::array<std::int32_t, OsmAssignments> OsmShares = [] {
@@ -164,10 +159,11 @@ void TestEveryAssignmentOfOSAndM()
         addingUp += share + othersShare == 0;
     }
     if (addingUp != 0) [[unlikely]] {
+        std::size_t index = 0;
         for (std::int32_t o = 0; o <= 9; ++o) {
             for (std::int32_t s = 0; s <= 9; ++s) {
                 for (std::int32_t m = 0; m <= 9; ++m) {
-                    if (AddsUp(d, e, y, n, r, o, s, m)) {
+                    if (OsmShares[index++] + othersShare == 0) {
                         SearchState.LetterValues[O] = o;
                         SearchState.LetterValues[S] = s;
                         SearchState.LetterValues[M] = m;
@@ -192,7 +188,7 @@ void SearchSendMoreExhaustive(std::int32_t k)
     } else {
         for (std::int32_t v = 0; v <= 9; ++v) {
             SearchState.LetterValues[k] = v;
-            if (k == LetterCount) { // reached only when a search is started at level 8
+            if (k == LetterCount) { // reached only by a search started below level O (7 or 8)
                 ++CompleteTestCount;
                 CheckCompleteAssignment();
             } else {
@@ -207,9 +203,11 @@ void SearchSendMoreExhaustive(std::int32_t k)
 
 namespace {
 
-// The digits the letters of the levels above hold, ticked off as on paper, so that "is this
-// digit free?" is one look-up. A level ticks its digit before going down and clears it on the
-// way back, so nothing is ticked between two searches.
+// The digits ticked off, as on paper, by the levels the MOY search has come down through, so
+// that "is this digit free?" is one look-up: from level 1 these are the digits of all the
+// letters above; a search started lower ticks only from its own level on. A level ticks its
+// digit before going down and clears it on the way back, so nothing is ticked between two
+// searches.
 std::bitset<10> DigitsTaken;
 
 } // namespace

@@ -102,14 +102,11 @@ private slots:
         QVERIFY(!form3().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!form3().windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 
-        QCOMPARE(Find<QPushButton>(form3(), "Button1")->objectName(), QString("Button1"));
         QCOMPARE(Find<QPushButton>(form3(), "Button1")->text(), QString("&OK"));
         QCOMPARE(Find<QPushButton>(form3(), "Button1")->geometry(), QRect(200, 72, 75, 25));
-        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox1")->objectName(), QString("CheckBox1"));
         QCOMPARE(Find<QCheckBox>(form3(), "CheckBox1")->text(), QString("Toutes les lettres  sont différentes"));
         QCOMPARE(Find<QCheckBox>(form3(), "CheckBox1")->geometry(), QRect(40, 16, 193, 17));
         QVERIFY(Find<QCheckBox>(form3(), "CheckBox1")->isChecked());
-        QCOMPARE(Find<QCheckBox>(form3(), "CheckBox2")->objectName(), QString("CheckBox2"));
         QCOMPARE(Find<QCheckBox>(form3(), "CheckBox2")->text(), QString("Le domaine des lettres est [0..9]"));
         QCOMPARE(Find<QCheckBox>(form3(), "CheckBox2")->geometry(), QRect(40, 48, 209, 17));
         QVERIFY(Find<QCheckBox>(form3(), "CheckBox2")->isChecked());

@@ -15,26 +15,52 @@ namespace {
 
 using Grid = std::array<int, 9>; // cells 1 to 9, row by row
 
-bool IsMagic(const Grid& g)
+bool AddsUp(const Grid& g, int a, int b, int c)
 {
-    const auto line = [&g](int a, int b, int c) { return g[a] + g[b] + g[c] == 15; };
-    return line(0, 1, 2) && line(3, 4, 5) && line(6, 7, 8) && line(0, 3, 6) && line(1, 4, 7) && line(2, 5, 8)
-        && line(0, 4, 8) && line(2, 4, 6);
+    return g[a] + g[b] + g[c] == 15;
 }
 
-// Magic squares found without the program's code: permutations of 1..9 in lexicographic
-// order, which is ascending by cell 1, then cell 2, and so on.
-std::vector<Grid> IndependentSquares()
+bool IsMagic(const Grid& g)
 {
+    return AddsUp(g, 0, 1, 2) && AddsUp(g, 3, 4, 5) && AddsUp(g, 6, 7, 8) && AddsUp(g, 0, 3, 6)
+        && AddsUp(g, 1, 4, 7) && AddsUp(g, 2, 5, 8) && AddsUp(g, 0, 4, 8) && AddsUp(g, 2, 4, 6);
+}
+
+// The lines the MAX search tests before its final test, each as soon as its last cell is
+// filled: the first two rows, the first column with the anti-diagonal, the second column.
+bool PassesMaxCuts(const Grid& g)
+{
+    return AddsUp(g, 0, 1, 2) && AddsUp(g, 3, 4, 5) && AddsUp(g, 0, 3, 6) && AddsUp(g, 2, 4, 6)
+        && AddsUp(g, 1, 4, 7);
+}
+
+// What is found without the program's code, over the permutations of 1..9 in lexicographic
+// order, which is ascending by cell 1, then cell 2, and so on.
+struct Reference {
     std::vector<Grid> squares;
+    // Complete grids that MAX's cuts hand to its final test: all of them, and those up to the
+    // first magic square, where the single-solution search stops.
+    qint64 leftByMaxCuts = 0;
+    qint64 leftByMaxCutsUpToFirstSquare = 0;
+};
+
+Reference IndependentEnumeration()
+{
+    Reference reference;
     Grid g;
     std::iota(g.begin(), g.end(), 1);
     do {
+        if (PassesMaxCuts(g)) {
+            ++reference.leftByMaxCuts;
+            if (reference.squares.empty()) {
+                ++reference.leftByMaxCutsUpToFirstSquare;
+            }
+        }
         if (IsMagic(g)) {
-            squares.push_back(g);
+            reference.squares.push_back(g);
         }
     } while (std::next_permutation(g.begin(), g.end()));
-    return squares;
+    return reference;
 }
 
 std::string Rows(const Grid& g)
@@ -69,7 +95,8 @@ Q_DECLARE_METATYPE(Grid)
 class TestMagicSquare : public QObject {
     Q_OBJECT
 
-    std::vector<Grid> squares_ = IndependentSquares();
+    Reference reference_ = IndependentEnumeration();
+    const std::vector<Grid>& squares_ = reference_.squares;
 
 private slots:
     void independentCheckFindsTheEightSquares()
@@ -113,15 +140,15 @@ private slots:
     }
 
     // Complete grids handed to the final test: every grid of distinct numbers (9!) for MOY;
-    // for MAX those whose first two rows and first two columns and the anti-diagonal add up;
-    // the single-solution search stops handing them on after the first magic one.
+    // for MAX those that pass its cuts, as counted by the reference enumeration; the
+    // single-solution search stops handing them on after the first magic one.
     void completeGridsTested_data()
     {
         QTest::addColumn<const SolvingCommand*>("command");
         QTest::addColumn<qint64>("tested");
         QTest::newRow("MOY") << &SolvingCommands::MagicMoy << qint64{9 * 8 * 7 * 6 * 5 * 4 * 3 * 2};
-        QTest::newRow("MAX") << &SolvingCommands::MagicMax << qint64{24};
-        QTest::newRow("first only") << &SolvingCommands::MagicFirst << qint64{5};
+        QTest::newRow("MAX") << &SolvingCommands::MagicMax << reference_.leftByMaxCuts;
+        QTest::newRow("first only") << &SolvingCommands::MagicFirst << reference_.leftByMaxCutsUpToFirstSquare;
     }
     void completeGridsTested()
     {

@@ -198,12 +198,27 @@ private slots:
         VerifyEndInView();
     }
 
-    // The reference text that the Windows build's real program is checked against too.
-    void sendMoreMaxGivesTheReferenceText()
+    // The reference texts that the Windows build's real program and the web page are checked
+    // against too: each must be what the desktop program shows, byte for byte.
+    void referenceText_data()
     {
-        QFile reference(QStringLiteral(ZAV_TEST_DATA_DIR "/send-more-max.txt"));
-        QVERIFY(reference.open(QIODevice::ReadOnly | QIODevice::Text));
-        Item(form1(), "Mthode11")->trigger();
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("allDifferent");
+        QTest::newRow("SEND+MORE MAX") << "send-more-max.txt" << "Mthode11" << true;
+        QTest::newRow("magic MOY") << "magic-moy.txt" << "RsolutionavecuneoptimisationMOY1" << true;
+        QTest::newRow("SEND+MORE letters may repeat")
+            << "send-more-letters-may-repeat.txt" << "Rsoudreleproblme1" << false;
+    }
+    void referenceText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, item);
+        QFETCH(bool, allDifferent);
+        QFile reference(QStringLiteral(ZAV_TEST_DATA_DIR "/") + file);
+        QVERIFY(reference.open(QIODevice::ReadOnly));
+        form1().SetAllDifferentRequired(allDifferent);
+        Item(form1(), item.toLatin1().constData())->trigger();
         QCOMPARE(Memo(form1())->toPlainText(), QString::fromUtf8(reference.readAll()));
     }
 

@@ -27,16 +27,15 @@ class TestRandomSessions : public QObject {
     struct Command {
         const char* item;
         const SolvingCommand* solving;
-        bool sendMore; // belongs to the "Send+More=Money" menu
     };
     const std::array<Command, 7> commands_{{
-        {"Rsoudreleproblme1", &SolvingCommands::SendMoreExhaustive, true},
-        {"Mthode11", &SolvingCommands::SendMoreMax, true},
-        {"Mthode21", &SolvingCommands::SendMoreMoy, true},
-        {"Mthode31", &SolvingCommands::SendMoreExhaustive, true},
-        {"RsolutionavecuneoptimisationMAX1", &SolvingCommands::MagicMax, false},
-        {"RsolutionavecuneoptimisationMOY1", &SolvingCommands::MagicMoy, false},
-        {"Uneseullesoultion1", &SolvingCommands::MagicFirst, false},
+        {"Rsoudreleproblme1", &SolvingCommands::SendMoreExhaustive},
+        {"Mthode11", &SolvingCommands::SendMoreMax},
+        {"Mthode21", &SolvingCommands::SendMoreMoy},
+        {"Mthode31", &SolvingCommands::SendMoreExhaustive},
+        {"RsolutionavecuneoptimisationMAX1", &SolvingCommands::MagicMax},
+        {"RsolutionavecuneoptimisationMOY1", &SolvingCommands::MagicMoy},
+        {"Uneseullesoultion1", &SolvingCommands::MagicFirst},
     }};
     // What each command prints in a fresh program, by command and distinct-letters flag.
     std::map<std::pair<const SolvingCommand*, bool>, QString> expected_;
@@ -163,7 +162,8 @@ private slots:
     void randomSession_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1U, 2024U, 777777U}) {
+        // The seeds are set in the build, which also runs each seed's session on its own.
+        for (quint32 seed : {ZAV_RANDOM_SESSION_SEEDS}) {
             QTest::addRow("seed %u", seed) << seed;
         }
     }

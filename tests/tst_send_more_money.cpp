@@ -23,11 +23,24 @@ int Number(std::initializer_list<int> digits)
     return value;
 }
 
-// Every assignment that makes the sum hold, in ascending order of D, E, Y, N, R, O, S, M,
-// found without any of the program's code.
-std::vector<Digits> IndependentSolutions(bool allDifferent)
+bool AllDifferent(const Digits& x)
 {
+    return std::set<int>(x.begin(), x.end()).size() == x.size();
+}
+
+// What is found without any of the program's code, over every assignment in ascending order of
+// D, E, Y, N, R, O, S, M.
+struct Reference {
+    // Every assignment that makes the sum hold.
     std::vector<Digits> solutions;
+    // The complete assignments that MAX's cuts leave for its final test: distinct digits whose
+    // units, tens and hundreds columns add up.
+    qint64 leftByMaxCuts = 0;
+};
+
+Reference IndependentEnumeration(bool allDifferent)
+{
+    Reference reference;
     Digits x{};
     auto& [d, e, y, n, r, o, s, m] = x;
     for (d = 0; d < 10; ++d)
@@ -38,15 +51,20 @@ std::vector<Digits> IndependentSolutions(bool allDifferent)
                         for (o = 0; o < 10; ++o)
                             for (s = 0; s < 10; ++s)
                                 for (m = 0; m < 10; ++m) {
+                                    if ((d + e) % 10 == y && (Number({n, d}) + Number({r, e})) % 100 == Number({e, y})
+                                        && (Number({e, n, d}) + Number({o, r, e})) % 1000 == Number({n, e, y})
+                                        && AllDifferent(x)) {
+                                        ++reference.leftByMaxCuts;
+                                    }
                                     if (Number({s, e, n, d}) + Number({m, o, r, e}) != Number({m, o, n, e, y})) {
                                         continue;
                                     }
-                                    if (allDifferent && std::set<int>(x.begin(), x.end()).size() != x.size()) {
+                                    if (allDifferent && !AllDifferent(x)) {
                                         continue;
                                     }
-                                    solutions.push_back(x);
+                                    reference.solutions.push_back(x);
                                 }
-    return solutions;
+    return reference;
 }
 
 std::string SolutionLine(const Digits& digits)
@@ -94,14 +112,16 @@ Q_DECLARE_METATYPE(Digits)
 class TestSendMoreMoney : public QObject {
     Q_OBJECT
 
+    Reference distinct_;
     std::vector<Digits> distinctSolutions_;
     std::vector<Digits> allSolutions_;
 
 private slots:
     void initTestCase()
     {
-        distinctSolutions_ = IndependentSolutions(true);
-        allSolutions_ = IndependentSolutions(false);
+        distinct_ = IndependentEnumeration(true);
+        distinctSolutions_ = distinct_.solutions;
+        allSolutions_ = IndependentEnumeration(false).solutions;
     }
 
     void init() { SearchState.AllDifferentRequired = true; }
@@ -147,9 +167,9 @@ private slots:
     }
 
     // Each strategy hands its final test exactly the complete assignments its cuts leave: all
-    // 10^8 without cuts; the 10 * 9 * ... * 3 with distinct digits for MOY; for MAX those with
-    // distinct digits whose three last columns add up (counted once by a separate walk of the
-    // same tree). A search that skipped work, or did more, changes its figure.
+    // 10^8 without cuts; the 10 * 9 * ... * 3 with distinct digits for MOY; for MAX those that
+    // the reference enumeration finds its cuts leave. A search that skipped work, or did more,
+    // changes its figure.
     void completeAssignmentsTested_data()
     {
         QTest::addColumn<const SolvingCommand*>("command");
@@ -159,7 +179,7 @@ private slots:
         QTest::newRow("exhaustive, letters may repeat")
             << &SolvingCommands::SendMoreExhaustive << false << qint64{100'000'000};
         QTest::newRow("MOY") << &SolvingCommands::SendMoreMoy << true << qint64{10 * 9 * 8 * 7 * 6 * 5 * 4 * 3};
-        QTest::newRow("MAX") << &SolvingCommands::SendMoreMax << true << qint64{2196};
+        QTest::newRow("MAX") << &SolvingCommands::SendMoreMax << true << distinct_.leftByMaxCuts;
     }
     void completeAssignmentsTested()
     {

@@ -15,21 +15,24 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <functional>
+#include <stdexcept>
 
 // The component of `window` with this object name, found as any tool would find it. A missing
-// one ends the test program with its name, rather than with a null pointer somewhere later.
+// one fails the running test with its name, in the test runner's own report, and stops the
+// test program there (QtTest reports an exception that leaves a test function, then ends),
+// rather than letting a null pointer crash it somewhere later.
 template <class Component>
 Component* Find(const QObject& window, const char* objectName)
 {
     auto* found = window.findChild<Component*>(QString::fromLatin1(objectName), Qt::FindChildrenRecursively);
     if (found == nullptr) {
-        std::fprintf(stderr, "FAIL: %s has no %s named %s\n", qPrintable(window.objectName()),
-                     Component::staticMetaObject.className(), objectName);
-        std::exit(EXIT_FAILURE);
+        const QByteArray message = QStringLiteral("%1 has no %2 named %3")
+                                       .arg(window.objectName(), QString::fromLatin1(Component::staticMetaObject.className()),
+                                            QString::fromLatin1(objectName))
+                                       .toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        throw std::runtime_error(message.toStdString());
     }
     return found;
 }
