@@ -1,7 +1,6 @@
 #include "platform.h"
 
-// Windows (and any platform without a Linux-specific need): the window system is always
-// there and start-up needs nothing before Qt.
+// Windows: the window system is always there and start-up needs nothing before Qt.
 
 struct PlatformStartup::Work {};
 

@@ -28,5 +28,5 @@ ApplicationWindows::ApplicationWindows()
     , Form2(&Form1)
     , Form3(Form1)
 {
-    Form1.AttachDialogs(Form2, Form3);
+    Form1.AttachDialogs(Form2, Form3, ShowModal);
 }

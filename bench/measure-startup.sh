@@ -23,12 +23,12 @@ probe="$build/bench/zav_first_paint"
 # exhaustive search), the About box, then Fichier -> Quitter.
 session='focus() { xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -n 1)"; sleep 0.2; }
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
-sleep 0.3; focus "^ZAV Aplication$"
+sleep 0.3; focus "^'"$ZAV_MAIN_WINDOW_CAPTION"'$"
 keys alt+s m alt+s o alt+s s alt+c m alt+c o alt+c u alt+f c
 focus "^Contraintes"; keys Tab space shift+Tab Return
-focus "^ZAV Aplication$"; keys alt+s r alt+a a
+focus "^'"$ZAV_MAIN_WINDOW_CAPTION"'$"; keys alt+s r alt+a a
 focus "^A propos de ZAV$"; keys Return
-focus "^ZAV Aplication$"; keys alt+f q'
+focus "^'"$ZAV_MAIN_WINDOW_CAPTION"'$"; keys alt+f q'
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 

@@ -23,22 +23,9 @@ if [ "${1:-}" = --clone ]; then clone=true; shift; fi
 [ "$(id -u)" -eq 0 ] || fail "making and entering a Debian 13 root needs root; run this command as root (or with sudo)."
 
 # The machine's Debian archive addresses: the one that serves the release itself, and the
-# security one. Both the deb822 (.sources) and the one-line (.list) formats are read.
-archive_addresses() {
-    {
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '
-            function flush() { if (is_deb) for (i = 1; i <= n; i++) print uris, suites[i]; uris = ""; n = 0; is_deb = 0 }
-            /^[[:space:]]*$/ { flush(); next }
-            /^Types:/ { for (i = 2; i <= NF; i++) if ($i == "deb") is_deb = 1 }
-            /^URIs:/ { uris = $2 }
-            /^Suites:/ { for (i = 2; i <= NF; i++) suites[++n] = $i }
-            END { flush() }'
-        { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } \
-            | awk '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ } print $i, $(i + 1) }'
-    } | awk '$1 ~ /debian/'
-    return 0 # a missing file of either format is no error
-}
-addresses=$(archive_addresses)
+# security one.
+source "$checkout/scripts/lib/apt-sources.sh"
+addresses=$(debian_archive_entries)
 mirror=$(awk '$2 !~ /-/ { print $1; exit }' <<<"$addresses")
 security=$(awk '$2 ~ /-security$/ { print $1; exit }' <<<"$addresses")
 [ -n "$mirror" ] || fail "this machine's apt sources name no Debian archive to make the root from."
@@ -59,11 +46,11 @@ flock -n 9 || fail "another command is using the Debian 13 root; try again when 
 make_root() {
     command -v debootstrap >/dev/null || bash "$checkout/scripts/install-packages.sh" debootstrap
     local partial=$target.partial log=$cache_root/debian-13-debootstrap.log
-    rm -rf "$partial"
+    rm -rf --one-file-system "$partial"
     echo "debian-13: making the root with debootstrap (a few minutes; log: $log)" >&2
     if ! debootstrap --variant=minbase "$release" "$partial" "$mirror" >"$log" 2>&1; then
         tail -n 20 "$log" >&2
-        rm -rf "$partial"
+        rm -rf --one-file-system "$partial"
         fail "debootstrap failed; its log is $log"
     fi
     rm -f "$partial/etc/apt/sources.list"
@@ -71,17 +58,41 @@ make_root() {
     mv "$partial" "$target"
 }
 [ -x "$target/usr/bin/apt-get" ] || make_root
+# Processes and mounts name the root by its real path.
+target=$(realpath "$target")
 
-# Everything mounted into the root, last first, so that it can be undone in reverse order.
-mounted=()
-leave_root() {
-    # Programs a command left running inside (an X server, wineserver) would keep the mounts busy.
+# Ends the programs a command left running inside (an X server, wineserver), which would keep
+# the mounts busy.
+end_programs_inside() {
     local link pid
     for link in /proc/[0-9]*/root; do
         [ "$(readlink "$link" 2>/dev/null)" = "$target" ] || continue
         pid=${link#/proc/}; pid=${pid%/root}
         kill -KILL "$pid" 2>/dev/null || true
     done
+}
+
+# The mount points inside the root, deepest first.
+mounts_inside() {
+    awk -v root="$target" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
+}
+
+# A run that was killed leaves its mounts behind, and the next would stack its own on them:
+# holding the lock, whatever is mounted inside is such a leftover.
+leftovers=$(mounts_inside)
+if [ -n "$leftovers" ]; then
+    echo "debian-13: unmounting what an earlier run left mounted inside the root" >&2
+    end_programs_inside
+    while read -r point; do
+        umount -R "$point" 2>/dev/null || umount -R -l "$point" 2>/dev/null || true
+    done <<<"$leftovers"
+    [ -z "$(mounts_inside)" ] || fail "cannot unmount what an earlier run left in the root: $(mounts_inside | tr '\n' ' ')"
+fi
+
+# Everything mounted into the root, in order, so that it can be undone in reverse order.
+mounted=()
+leave_root() {
+    end_programs_inside
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}" || true
@@ -96,11 +107,13 @@ mount_into_root() { # source, kind (proc, sysfs or bind)
     local at=$target$1
     mkdir -p "$at"
     if [ "$2" = bind ]; then
-        mount --rbind "$1" "$at" && mount --make-rslave "$at"
+        mount --rbind "$1" "$at"
+        mounted+=("$at") # recorded once made, so that a failure below still undoes it
+        mount --make-rslave "$at"
     else
         mount -t "$2" "$2" "$at"
+        mounted+=("$at")
     fi
-    mounted+=("$at")
 }
 mount_into_root /proc proc
 mount_into_root /sys sysfs
@@ -123,7 +136,7 @@ fi
 
 if $clone; then
     folder=/root/zav
-    rm -rf "$target$folder"
+    rm -rf --one-file-system "$target$folder"
     git clone -q "$checkout" "$target$folder"
 else
     folder=$checkout

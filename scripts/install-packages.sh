@@ -2,7 +2,7 @@
 # The one place that installs Debian packages. With a set's name, installs what that work needs
 # and this machine lacks: building (build), building and testing (test), making the Debian
 # package (package), taking screenshots (screenshot), measuring start-up (startup), building and
-# testing for Windows (windows). "deb FILE" installs a package file, with what it depends on;
+# testing for Windows (windows), building and testing for the web (web). "deb FILE" installs a package file, with what it depends on;
 # "refresh" only reads the package lists anew. Runs apt-get only when something is missing, and
 # reads the package lists first when they are empty or when an install from them fails.
 #   bash scripts/install-packages.sh SET|deb FILE|refresh
@@ -16,7 +16,9 @@ debootstrap_packages=(debootstrap)
 startup_packages=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
-    wine wine64 fonts-wine nsis zip xvfb xauth xdotool xclip dbus-daemon)
+    wine wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip dbus-daemon imagemagick)
+web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation cmake ninja-build
+    dpkg-dev xz-utils nodejs chromium python3 gzip)
 
 needs_root() {
     if [ "$(id -u)" -ne 0 ]; then
@@ -38,9 +40,10 @@ case "${1:-}" in
     debootstrap) wanted=("${debootstrap_packages[@]}") ;;
     startup) wanted=("${build_packages[@]}" "${startup_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
     deb) wanted=("$(realpath "${2:?package file}")") ;;
     refresh) read_package_lists; exit 0 ;;
-    *) echo "usage: $0 build|test|package|screenshot|startup|windows|debootstrap|deb FILE|refresh" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|screenshot|startup|windows|web|debootstrap|deb FILE|refresh" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -10,7 +10,7 @@ in_private_x_server "$0" "$@"
 
 build=${1:?build directory}
 output=${2:?output png}
-title=${3:-ZAV Aplication}
+title=${3:-$ZAV_MAIN_WINDOW_CAPTION}
 shift $(($# < 3 ? $# : 3))
 keys=("$@")
 [ ${#keys[@]} -gt 0 ] || keys=(alt+s m)

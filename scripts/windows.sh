@@ -14,6 +14,7 @@ if [ "$(debian_release)" -lt 13 ]; then
     exec bash "$root/scripts/debian-13.sh" bash scripts/windows.sh "$@"
 fi
 
+source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/private-x-server.sh"
 build=$root/build-windows
@@ -38,7 +39,7 @@ build_program() {
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
     cmake --build "$build" -j2
@@ -59,6 +60,7 @@ run_tests() {
 make_packages() {
     (cd "$build" && rm -f zav-*-win64.* && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
     ls -l "$build"/zav-*-win64.zip "$build"/zav-*-win64.exe
+    "$root/tests/windows/zip_contents.sh" "$(ls "$build"/zav-*-win64.zip)" "$build/zav.exe" README.txt
 }
 
 test_installer() {

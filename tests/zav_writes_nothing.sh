@@ -30,11 +30,11 @@ keys alt+s m alt+s o alt+s s alt+c m alt+c o alt+c u
 keys alt+f c
 focus_named '^Contraintes'
 keys Tab space shift+Tab Return
-focus_named '^ZAV Aplication$'
+focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$"
 keys alt+s r alt+a a
 focus_named '^A propos de ZAV$'
 keys Return
-focus_named '^ZAV Aplication$'
+focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$"
 status=0
 quit_through_menu "$app" "$window" || status=1
 

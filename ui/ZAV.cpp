@@ -53,10 +53,11 @@ void TForm1::SetAllDifferentRequired(bool required)
     Mthode31->setEnabled(required);
 }
 
-void TForm1::AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog)
+void TForm1::AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog, ShowModalDialog showModal)
 {
     aboutBox_ = &aboutBox;
     constraintsDialog_ = &constraintsDialog;
+    showModal_ = showModal;
 }
 
 QMenu* TForm1::AddMenu(const char* objectName, const QString& caption)
@@ -166,7 +167,7 @@ void TForm1::RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command)
 void TForm1::Contraintes1Click()
 {
     if (constraintsDialog_ != nullptr) {
-        constraintsDialog_->exec();
+        showModal_(*constraintsDialog_);
     }
 }
 
@@ -213,6 +214,6 @@ void TForm1::Uneseullesoultion1Click()
 void TForm1::Aproposde1Click()
 {
     if (aboutBox_ != nullptr) {
-        aboutBox_->exec();
+        showModal_(*aboutBox_);
     }
 }

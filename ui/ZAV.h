@@ -21,8 +21,12 @@ class TForm1 final : public QMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
+    // How a modal dialog is shown where the program runs: on the desktop the call returns once
+    // the dialog is closed, on the web at once, the dialog staying modal.
+    using ShowModalDialog = void (*)(QDialog& dialog);
+
     // The dialogs are created after this window; their menu items open them from then on.
-    void AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog);
+    void AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog, ShowModalDialog showModal);
 
     // Whether the letters of SEND+MORE=MONEY must take different digits: records the rule for
     // the searches and offers the commands that fit it, either the three strategies or only
@@ -75,4 +79,5 @@ private:
     MemoResultsArea memoArea_;
     QDialog* aboutBox_ = nullptr;
     QDialog* constraintsDialog_ = nullptr;
+    ShowModalDialog showModal_ = nullptr;
 };

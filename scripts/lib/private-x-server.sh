@@ -4,6 +4,9 @@
 # whether the machine would start one by itself.
 # Usage, first thing in the script:  source .../private-x-server.sh; in_private_x_server "$0" "$@"
 
+# The main window's caption, by which the scripts find it.
+ZAV_MAIN_WINDOW_CAPTION="ZAV Aplication"
+
 # The private X server's options, for every script and test that starts one.
 ZAV_XVFB_OPTIONS="-screen 0 1920x1200x24 -nolisten tcp"
 
@@ -24,9 +27,9 @@ in_private_x_server() {
 # as  window=$(wait_for_main_window) || exit 1
 wait_for_main_window() {
     local seconds=90 window
-    window=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^ZAV Aplication$' | head -n 1) || true
+    window=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "^${ZAV_MAIN_WINDOW_CAPTION}\$" | head -n 1) || true
     if [ -z "$window" ]; then
-        echo "FAIL: no window captioned 'ZAV Aplication' within $seconds s" >&2
+        echo "FAIL: no window captioned '$ZAV_MAIN_WINDOW_CAPTION' within $seconds s" >&2
         return 1
     fi
     echo "$window"

@@ -1,5 +1,11 @@
 # Sourced by every script that runs a Windows program under Wine: the settings all of them share,
-# written once. The Wine prefix is WINEPREFIX; scripts/windows.sh makes one for its build.
+# written once, and the steps that drive zav.exe's windows (with private-x-server.sh). The Wine
+# prefix is WINEPREFIX; scripts/windows.sh makes one for its build.
+
+# The looks the Windows build is tested and pictured in, one a line: "VERSION MODE DPI".
+wine_looks() {
+    grep '^[a-z]' "$(dirname "${BASH_SOURCE[0]}")/../windows/looks"
+}
 
 # The Wine prefix of a Windows build folder, which its tests and pictures share.
 wine_prefix_of() { # build folder
@@ -11,9 +17,12 @@ wine_prefix_of() { # build folder
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-# Wine hands a variable WINEQT_X to the program as QT_X, and drops QT_X itself.
-for zav_variable in $(compgen -e); do
-    if [[ $zav_variable == QT_* ]]; then
+# Wine hands a variable WINEQT_X to the program as QT_X, and drops QT_X itself. Only the Qt
+# variables named in ZAV_WINE_QT_VARIABLES (set by the tests that need them, tests/CMakeLists.txt)
+# reach the program, so whatever Qt settings the caller's own environment has never change what
+# the real program is tested as.
+for zav_variable in ${ZAV_WINE_QT_VARIABLES:-}; do
+    if [[ $zav_variable == QT_* && -n ${!zav_variable+set} ]]; then
         export "WINE$zav_variable=${!zav_variable}"
     fi
 done
@@ -32,6 +41,54 @@ wine_within() { # seconds, program, arguments...
 # Waits until every program of the prefix has ended, at most SECONDS (default 60).
 wine_wait_until_idle() {
     timeout "${1:-60}" wineserver --wait
+}
+
+# Wine shows a menu as a window of its own: one more visible window than before.
+wine_visible_windows() { xdotool search --onlyvisible --class '' 2>/dev/null | wc -l; }
+
+# Keys typed before Wine's window has taken the keyboard are lost. So a menu is opened by its
+# access key until it shows (the key is delivered again only when no menu appeared); the caller
+# then chooses its item exactly once.
+open_menu() { # main window, access key
+    local before tries
+    before=$(wine_visible_windows)
+    for tries in 1 2 3 4 5; do
+        focus_window "$1"
+        xdotool key "$2"
+        for _ in $(seq 1 20); do
+            [ "$(wine_visible_windows)" -gt "$before" ] && return 0
+            sleep 0.25
+        done
+        echo "no menu after $2 (try $tries of 5)"
+    done
+    echo "FAIL: the menu did not open by its access key $2"
+    return 1
+}
+
+# Clicks into the results area, selects all and copies, then reads the clipboard into FILE
+# until it gives something. Copying again changes nothing in the window, so only the copy is
+# repeated when nothing arrived. The caret is left at the end, nothing selected.
+copy_results_area() { # main window, file
+    local tries
+    for tries in 1 2 3; do
+        focus_window "$1"
+        xdotool mousemove --window "$1" 150 200 click 1
+        sleep 0.3
+        xdotool key ctrl+a
+        sleep 0.3
+        xdotool key ctrl+c
+        for _ in $(seq 1 12); do
+            timeout 2 xclip -o -selection clipboard >"$2" 2>/dev/null || true
+            if [ -s "$2" ]; then
+                xdotool key ctrl+End
+                return 0
+            fi
+            sleep 0.25
+        done
+        echo "nothing on the clipboard yet (try $tries of 3)"
+    done
+    echo "FAIL: the results area's text never reached the clipboard"
+    return 1
 }
 
 # Sets what Windows the prefix reports to zav.exe and how its desktop looks to it:

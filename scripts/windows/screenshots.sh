@@ -26,32 +26,46 @@ export WINEPREFIX=$(wine_prefix_of "$build")
 keys() { for key in "$@"; do xdotool key "$key"; sleep 0.5; done; }
 shoot() { # pattern of the window's title, file
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) \
-        || { echo "no window '$1' to take" >&2; return 1; }
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
+    [ -n "$window" ] || { echo "FAIL: no window '$1' to take" >&2; return 1; }
     focus_window "$window" # the keys that follow are for it
     sleep 0.5
-    import -window "$window" "$2"
+    timeout 20 import -window "$window" "$2" || { echo "FAIL: could not take the window '$1'" >&2; return 1; }
     echo "saved $2"
 }
 
-for look in "win10 light 96" "win10 light 144" "win11 light 96" "win11 light 144" "win11 dark 96" "win11 dark 144"; do
+app=
+end_program() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    timeout 30 wineserver --kill >/dev/null 2>&1 || true
+}
+trap end_program EXIT
+
+copied=$(mktemp)
+mapfile -t looks < <(wine_looks)
+for look in "${looks[@]}"; do
     read -r version mode dpi <<<"$look"
     name="windows-$version-$mode-$((dpi * 100 / 96))"
-    wine_present_as "$version" "$mode" "$dpi"
+    wine_present_as "$version" "$mode" "$dpi" || { echo "FAIL: Wine could not be set to $look" >&2; exit 1; }
     "$ZAV_WINE_RUN" "$build/zav.exe" &
     app=$!
     window=$(wait_for_main_window) || exit 1
-    focus_window "$window"
-    sleep 1
-    keys alt+s m
-    shoot '^ZAV Aplication$' "$output/$name-main-window.png"
-    keys alt+f c
-    shoot '^Contraintes' "$output/$name-constraints-dialog.png"
+    open_menu "$window" alt+s || exit 1
+    xdotool key m
+    copy_results_area "$window" "$copied" || exit 1
+    grep -q '^Fin de recherche de solutions( 25 solutions trouvées)\.$' "$copied" \
+        || { echo "FAIL: the results area does not show the 25 solutions of MAX" >&2; exit 1; }
+    shoot "^${ZAV_MAIN_WINDOW_CAPTION}\$" "$output/$name-main-window.png" || exit 1
+    open_menu "$window" alt+f || exit 1
+    xdotool key c
+    shoot '^Contraintes' "$output/$name-constraints-dialog.png" || exit 1
     keys Return
-    focus_window "$window"
-    keys alt+a a
-    shoot '^A propos de ZAV$' "$output/$name-about-box.png"
+    open_menu "$window" alt+a || exit 1
+    xdotool key a
+    shoot '^A propos de ZAV$' "$output/$name-about-box.png" || exit 1
     keys Return
-    quit_through_menu "$app" "$window"
-    wine_wait_until_idle 60
+    quit_through_menu "$app" "$window" || exit 1
+    app=
+    wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after zav.exe ended" >&2; exit 1; }
 done
+rm -f "$copied"

@@ -24,13 +24,40 @@ if [ -e "$folder" ] || [ -n "$(any_shortcut)" ]; then
     exit 1
 fi
 
+# The uninstaller copies itself to a temporary folder and removes ZAV from there, so it has
+# ended only when Wine has nothing left running.
+uninstall() {
+    wine_within 60 "$uninstaller" /S || { echo "FAIL: the uninstaller did not end within 60 s, or failed"; return 1; }
+    wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after the uninstaller ended"; return 1; }
+    for _ in $(seq 1 100); do
+        [ -e "$folder" ] || return 0
+        sleep 0.2
+    done
+}
+
+installed_leftovers() {
+    { [ -e "$folder" ] && find "$folder"; any_shortcut; } | tr '\n' ' '
+}
+
 app=
 clean_up() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
+    local status=$?
+    trap - EXIT
+    if [ -n "$app" ]; then
+        kill "$app" 2>/dev/null || true
+        timeout 30 wineserver --kill >/dev/null 2>&1 || true # ends zav.exe itself
+    fi
     if [ -f "$folder/Uninstall.exe" ]; then
-        wine_within 60 "$uninstaller" /S >/dev/null 2>&1 || true
+        uninstall || status=1
+    fi
+    local left
+    left=$(installed_leftovers)
+    if [ -n "$left" ]; then
+        echo "FAIL: ZAV is still installed in the prefix after the test: $left"
+        status=1
     fi
     timeout 30 wineserver --kill >/dev/null 2>&1 || true
+    exit "$status"
 }
 trap clean_up EXIT
 
@@ -48,18 +75,9 @@ window=$(wait_for_main_window) || { echo "FAIL: the installed zav.exe showed no 
 echo "the installed zav.exe started (window $window)"
 kill "$app" 2>/dev/null || true
 app=
-timeout 30 wineserver --kill >/dev/null 2>&1 || true
+timeout 30 wineserver --kill >/dev/null 2>&1 || true # ends zav.exe itself
 
-# The uninstaller copies itself elsewhere and removes the folder from there: wait for it.
-wine_within 60 "$uninstaller" /S || { echo "FAIL: the uninstaller did not end within 60 s, or failed"; exit 1; }
-wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after the uninstaller ended"; exit 1; }
-for _ in $(seq 1 100); do
-    [ -e "$folder" ] || break
-    sleep 0.2
-done
-if [ -e "$folder" ]; then
-    echo "FAIL: left behind in Program Files: $(find "$folder" | tr '\n' ' ')"
-    exit 1
-fi
-[ -z "$(any_shortcut)" ] || { echo "FAIL: Start-menu shortcut left behind: $(any_shortcut)"; exit 1; }
+uninstall || exit 1
+left=$(installed_leftovers)
+[ -z "$left" ] || { echo "FAIL: left behind after uninstalling: $left"; exit 1; }
 echo "uninstalled: nothing left in Program Files or the Start menu"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What zav.exe is made of: a 64-bit Windows GUI program that imports only DLLs of Windows itself
+# What zav.exe is made of: a 64-bit Windows GUI program that imports only DLLs Windows ships
 # (Qt and the MinGW runtime are linked in, so it runs from any folder alone), and carries its
 # icon and its version information, the project's version, as resources. Prints its size.
 #   tests/windows/zav_exe_contents.sh ZAV.EXE VERSION
@@ -13,16 +13,19 @@ fail() { echo "FAIL: $*"; status=1; }
 grep -q 'file format pei-x86-64' <<<"$headers" || fail "not a 64-bit Windows executable"
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
 
-# Windows's own DLLs are those a new Wine prefix has in system32, and the API sets (api-ms-win-*)
-# that Windows's loader resolves to them; Qt's, libgcc's, libstdc++'s or winpthread's would
-# have to travel beside the program.
-system32=${WINEPREFIX:?the Wine prefix of the build}/drive_c/windows/system32
+# The DLLs every Windows 10 and 11 ships, and the API sets (api-ms-win-*) its loader resolves
+# to them; Qt's, libgcc's, libstdc++'s or winpthread's, or a redistributable runtime's
+# (msvcp140.dll, vcruntime140.dll, d3dx9_43.dll), would have to travel beside the program.
+windows_dlls="advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll d3d11.dll
+    d3d12.dll d3d9.dll dcomp.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll
+    netapi32.dll ntdll.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
+    userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll"
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | sort -u)
 # Every Windows program imports KERNEL32.dll: without it in the list, the list was not read.
 grep -q -i -x 'KERNEL32.dll' <<<"$imports" || fail "KERNEL32.dll is not among the imports read: '$(tr '\n' ' ' <<<"$imports")'"
 for dll in $imports; do
     [[ ${dll,,} == api-ms-win-* ]] && continue
-    [ -n "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ] || fail "imports $dll, which is not part of Windows"
+    [[ " ${windows_dlls//$'\n'/ } " == *" ${dll,,} "* ]] || fail "imports $dll, which Windows does not ship"
 done
 echo "imports: $(tr '\n' ' ' <<<"$imports")"
 
@@ -32,8 +35,9 @@ for type in 03 0e 10; do
     grep -qE "^[0-9a-f]+   Entry: ID: 0x0000$type," <<<"$headers" || fail "no resource of type 0x$type"
 done
 texts=$(strings -el -n 3 "$exe")
-version=$(grep -A1 -x 'ProductVersion' <<<"$texts" | tail -n 1)
-product=$(grep -A1 -x 'ProductName' <<<"$texts" | tail -n 1)
+# A missing entry leaves its value empty, which the comparison below reports.
+version=$(grep -A1 -x 'ProductVersion' <<<"$texts" | tail -n 1 || true)
+product=$(grep -A1 -x 'ProductName' <<<"$texts" | tail -n 1 || true)
 [ "$product $version" = "ZAV $expected_version" ] || fail "version information reads '$product $version'"
 echo "version information: $product $version; size: $(stat -c %s "$exe") bytes"
 exit "$status"

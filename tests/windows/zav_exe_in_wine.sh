@@ -27,49 +27,27 @@ app=$!
 window=$(wait_for_main_window) || exit 1
 echo "window $window: $(xdotool getwindowname "$window")"
 
-# Wine shows a menu as a window of its own: one more visible window than before.
-visible_windows() { xdotool search --onlyvisible --class '' 2>/dev/null | wc -l; }
+# The look is proven from outside the program, not taken from regedit's word for it. Scale:
+# the X server's geometry of the window (no window manager, so no frame) is the client area,
+# 373 x 414 scaled, with the menu bar above. Version: Windows 11's style gives the menu bar
+# roomier items than Windows 10's, which stays within 24 pixels at 100 %.
+scaled() { echo $((($1 * dpi + 48) / 96)); }
+eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+menu_bar=$((HEIGHT - $(scaled 414)))
+echo "window ${WIDTH} x ${HEIGHT}, menu bar ${menu_bar} pixels high"
+[ "$WIDTH" -eq "$(scaled 373)" ] || { echo "FAIL: the window is $WIDTH wide, not 373 scaled to $dpi dpi: $(scaled 373)"; exit 1; }
+if [ "$version" = win10 ]; then
+    [ "$menu_bar" -gt 0 ] && [ "$menu_bar" -lt "$(scaled 24)" ] \
+        || { echo "FAIL: a menu bar $menu_bar high is not Windows 10's (under $(scaled 24))"; exit 1; }
+else
+    [ "$menu_bar" -ge "$(scaled 24)" ] || { echo "FAIL: a menu bar $menu_bar high is not Windows 11's (at least $(scaled 24))"; exit 1; }
+fi
 
-# Keys typed before Wine's window has taken the keyboard are lost. So the menu is opened by its
-# access key until it shows (the key is delivered again only when no menu appeared), and only
-# then is the command chosen, exactly once.
-open_menu() { # access key
-    local before tries
-    before=$(visible_windows)
-    for tries in 1 2 3 4 5; do
-        focus_window "$window"
-        xdotool key "$1"
-        for _ in $(seq 1 20); do
-            [ "$(visible_windows)" -gt "$before" ] && return 0
-            sleep 0.25
-        done
-        echo "no menu after $1 (try $tries of 5)"
-    done
-    echo "FAIL: the menu did not open by its access key $1"
-    return 1
-}
-open_menu alt+s || exit 1
+open_menu "$window" alt+s || exit 1
 xdotool key m
 
-# Click into the results area, select all and copy; then read the clipboard until it gives
-# something. Copying again changes nothing in the window, so only the copy is repeated when
-# nothing arrived.
 copied=$work/copied
-for tries in 1 2 3; do
-    focus_window "$window"
-    xdotool mousemove --window "$window" 150 200 click 1
-    sleep 0.3
-    xdotool key ctrl+a
-    sleep 0.3
-    xdotool key ctrl+c
-    for _ in $(seq 1 12); do
-        timeout 2 xclip -o -selection clipboard >"$copied" 2>/dev/null || true
-        [ -s "$copied" ] && break 2
-        sleep 0.25
-    done
-    echo "nothing on the clipboard yet (try $tries of 3)"
-done
-[ -s "$copied" ] || { echo "FAIL: the results area's text never reached the clipboard"; exit 1; }
+copy_results_area "$window" "$copied" || exit 1
 
 # The clipboard must hold the reference text to the byte, final line break included: Windows
 # copies text with CR LF line ends, and Wine hands it to X with LF ones, as the reference has.
@@ -80,6 +58,21 @@ if ! cmp -s "$copied" "$reference"; then
     exit 1
 fi
 echo "results: the reference text, $(wc -l <"$reference") lines, byte for byte"
+
+# App mode: the results area's background is dark in dark mode and light in light mode, with
+# text that stands out from it (pixels of a picture of the window, grey levels 0 to 1).
+timeout 20 import -window "$window" "$work/window.png" || { echo "FAIL: no picture of the window"; exit 1; }
+area="$(scaled 300)x$(scaled 200)+$(scaled 20)+$((menu_bar + $(scaled 60)))"
+read -r background darkest lightest < <(convert "$work/window.png" -crop "$area" -colorspace Gray \
+    -format '%[fx:median] %[fx:minima] %[fx:maxima]\n' info:)
+echo "results area: background $background, text from $darkest to $lightest"
+if [ "$mode" = dark ]; then
+    awk -v b="$background" -v t="$lightest" 'BEGIN { exit !(b < 0.3 && t > 0.6) }' \
+        || { echo "FAIL: not dark mode: background $background, lightest text $lightest"; exit 1; }
+else
+    awk -v b="$background" -v t="$darkest" 'BEGIN { exit !(b > 0.7 && t < 0.4) }' \
+        || { echo "FAIL: not light mode: background $background, darkest text $darkest"; exit 1; }
+fi
 
 status=0
 quit_through_menu "$app" "$window" || status=1

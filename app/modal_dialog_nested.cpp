@@ -1,0 +1,8 @@
+#include "platform.h"
+
+#include <QDialog>
+
+void ShowModal(QDialog& dialog)
+{
+    dialog.exec();
+}

@@ -1,0 +1,106 @@
+# Sourced by the scripts that build a static Qt for another platform (scripts/windows/build-qt.sh,
+# scripts/web/build-qt.sh) from the source of the very Qt the build machine has, once, into a
+# cache outside the checkout.
+#
+# The cache folder is named after Debian's full qt6-base version, a name for the target and a
+# key that hashes every configure argument and whatever else the caller says the build depends
+# on (a compiler and its Debian package, a toolchain file), so a change to any of them builds a
+# new Qt beside the old one. Qt is built in a folder beside the cache and only a finished
+# install is renamed into place: an interrupted build is never taken for a finished one. A lock
+# per cache folder keeps two builds at once from removing what the other is using. A failed
+# build keeps its log, and says where it is. Reports on standard error.
+
+qt_from_source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+qt_cache_root=${ZAV_CACHE:-/var/cache/zav}
+
+# Sets qt_prefix to the cache folder of a Qt built with these configure arguments, building it
+# first when it is not there.
+#   build_qt_from_source LABEL NAME KEY_TEXT MINUTES CONFIGURE_ARGUMENT...
+# LABEL names the target in messages ("Windows"), NAME in the folder's name ("mingw64-gcc14");
+# KEY_TEXT is whatever else the build depends on; MINUTES is how long it took here.
+build_qt_from_source() {
+    local label=$1 name=$2 key_text=$3 minutes=$4
+    shift 4
+    local qt_version qt_upstream key folder log work
+    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) || { echo "build-qt: qt6-base-dev is not installed" >&2; return 1; }
+    qt_upstream=${qt_version%%+*}
+    key=$(printf '%s\n' "$qt_version" "$key_text" "$@" | sha256sum | cut -c1-10)
+    folder="qt-$qt_version-$name-$key"
+    qt_prefix=$qt_cache_root/$folder
+    log=$qt_cache_root/$folder.log
+
+    mkdir -p "$qt_cache_root"
+    local lock
+    exec {lock}>"$qt_cache_root/$folder.lock"
+    if ! flock -n "$lock"; then
+        echo "build-qt: another command is building or using $qt_prefix; waiting for it (at most 2 hours)" >&2
+        flock -w 7200 "$lock" || { echo "build-qt: still locked after 2 hours: $qt_cache_root/$folder.lock" >&2; return 1; }
+    fi
+    if [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+        echo "$label Qt $qt_upstream found in the cache: $qt_prefix" >&2
+        return 0
+    fi
+
+    # The build folder sits beside the cache, so that moving the finished install in is a rename.
+    work=$(mktemp -d "$qt_cache_root/qt-build.XXXXXX")
+    # shellcheck disable=SC2064 # the folder is fixed now
+    trap "rm -rf '$work'" EXIT
+    : >"$log"
+    _qt_step_failed() { # step
+        tail -n 60 "$log" >&2
+        echo "build-qt: $1 failed; the whole log is $log" >&2
+        return 1
+    }
+
+    # The source package comes from the machine's own Debian archive, through a private source
+    # list made from the machine's Debian entries: /etc/apt and apt's own lists stay as they were.
+    local apt_dir=$work/apt
+    mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial"
+    : >"$apt_dir/none.list"
+    bash "$qt_from_source_root/scripts/windows/source-entries.sh" >"$apt_dir/parts/debian-sources.sources" \
+        || { echo "build-qt: no Debian archive to fetch Qt's source from" >&2; return 1; }
+    local private_apt=(-o "Dir::Etc::SourceList=$apt_dir/none.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
+        -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
+    echo "Fetching the source of qt6-base $qt_version" >&2
+    apt-get "${private_apt[@]}" update >>"$log" 2>&1 || { _qt_step_failed "reading the source lists"; return 1; }
+    (cd "$work" && apt-get "${private_apt[@]}" source --download-only "qt6-base=$qt_version") >>"$log" 2>&1 \
+        || { _qt_step_failed "fetching the source"; return 1; }
+    mkdir "$work/src" "$work/build"
+    tar -xf "$(ls "$work"/qt6-base_*.orig.tar.*)" -C "$work/src" --strip-components=1
+
+    echo "Configuring Qt $qt_upstream for $label" >&2
+    (cd "$work/build" && "$work/src/configure" -prefix "$work/install" "$@") >>"$log" 2>&1 \
+        || { _qt_step_failed "configuring Qt"; return 1; }
+    echo "Building Qt $qt_upstream for $label (about $minutes minutes on two cores; log: $log)" >&2
+    cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || { _qt_step_failed "building Qt"; return 1; }
+    cmake --install "$work/build" >>"$log" 2>&1 || { _qt_step_failed "installing Qt"; return 1; }
+
+    rm -rf "$qt_prefix"
+    mv "$work/install" "$qt_prefix"
+    rm -rf "$work"
+    trap - EXIT
+    echo "$label Qt $qt_upstream built into $qt_prefix" >&2
+}
+
+# The configure options both static Qts share: only what zav and its tests use (widgets, gui,
+# core and testlib), leaving out the widgets and formats the program never shows, and a unity
+# build, which halves the build time.
+qt_common_configure_options=(
+    -release -static -optimize-size -unity-build
+    -nomake examples -nomake tests
+    -no-dbus -no-icu -no-glib
+    -no-feature-vulkan -no-feature-tabletevent
+    -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
+    -no-feature-printsupport -no-feature-sessionmanager -no-feature-pdf
+    -no-feature-mimetype-database
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-filedialog -no-feature-wizard -no-feature-mdiarea -no-feature-systemtrayicon
+    -no-feature-movie
+    -no-gif -no-libjpeg
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
+)
+
+# The host Qt the cross builds take their tools (moc, rcc, uic) from: the machine's own.
+qt_host_prefix=/usr
+qt_host_cmake_dir=/usr/lib/x86_64-linux-gnu/cmake

@@ -1,0 +1,257 @@
+"""A web page in Debian's headless Chromium, driven over the DevTools protocol as a person would
+use it: keys, clicks, the clipboard. Used by the page test and by the web figures.
+
+Chromium talks over a pipe of its own (--remote-debugging-pipe: commands on its descriptor 3,
+answers on 4, each message JSON ended by a NUL byte), so no port is opened. Every wait has a
+limit and raises PageError saying what it waited for.
+"""
+import json
+import os
+import queue
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+from pathlib import Path
+
+CHROMIUM = "/usr/bin/chromium"
+# As root Chromium runs only without its sandbox; the rest keeps it from reaching out to the
+# network, which this machine does not allow anyway.
+CHROMIUM_OPTIONS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                    "--disable-default-apps", "--mute-audio", "--window-size=1024,768"]
+SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web" / "serve.py"
+
+# The windows of a Qt page live in the shadow root of the element Qt takes as its screen.
+WINDOWS_JS = """(() => {
+    const root = document.getElementById("screen")?.shadowRoot;
+    if (!root) return [];
+    return [...root.querySelectorAll(".qt-window")].filter(w => w.style.display !== "none"
+            && w.getBoundingClientRect().width > 0).map(w => {
+        const canvas = w.querySelector("canvas").getBoundingClientRect();
+        return {title: w.querySelector(".window-name")?.textContent ?? "",
+                blocked: w.classList.contains("blocked"),
+                client: [canvas.x, canvas.y, canvas.width, canvas.height]};
+    });
+})()"""
+
+KEY_CODES = {"Enter": ("Enter", 13), "Escape": ("Escape", 27), "Tab": ("Tab", 9), "Space": ("Space", 32)}
+ALT, CONTROL = 1, 2
+
+
+class PageError(Exception):
+    pass
+
+
+def wait_until(what, seconds, probe, interval=0.1):
+    """Calls probe until it gives something other than None; raises PageError after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        found = probe()
+        if found is not None:
+            return found
+        if time.monotonic() > deadline:
+            raise PageError(f"{what}: not there after {seconds} s")
+        time.sleep(interval)
+
+
+class StaticServer:
+    """scripts/web/serve.py on a free port of 127.0.0.1, serving one folder."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen([sys.executable, str(SERVER), "0", "--directory", str(folder)],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        lines = queue.Queue()
+        threading.Thread(target=lambda: lines.put(self.process.stdout.readline()), daemon=True).start()
+        try:
+            first = lines.get(timeout=20)
+        except queue.Empty:
+            self.close()
+            raise PageError("the web server did not say its address within 20 s")
+        words = [word for word in first.split() if word.startswith("http://")]
+        if not words:
+            self.close()
+            raise PageError(f"the web server did not start: {first.strip() or 'no output'}")
+        self.url = words[0]
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(timeout=10)
+
+
+class Browser:
+    """Headless Chromium with one page attached, its console errors collected."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="zav-chromium-")
+        to_chromium_read, self._to_chromium = os.pipe()
+        self._from_chromium, from_chromium_write = os.pipe()
+
+        def give_pipe():
+            os.dup2(to_chromium_read, 3)
+            os.dup2(from_chromium_write, 4)
+
+        self.process = subprocess.Popen(
+            [CHROMIUM, *CHROMIUM_OPTIONS, f"--user-data-dir={self.profile}", "--remote-debugging-pipe",
+             "about:blank"], preexec_fn=give_pipe, close_fds=False,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_chromium_read)
+        os.close(from_chromium_write)
+        self._answers = {}
+        self._answered = threading.Condition()
+        self.events = []
+        self._next_id = 0
+        threading.Thread(target=self._read, daemon=True).start()
+        self.session = None
+        target = wait_until("Chromium's first page", 30, self._first_page)
+        self.session = self.send("Target.attachToTarget", targetId=target, flatten=True, session=False)["sessionId"]
+        for domain in ("Page", "Runtime", "Log"):
+            self.send(f"{domain}.enable")
+        # Headless pages are never focused by themselves; the clipboard serves focused pages only.
+        self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+
+    def _first_page(self):
+        pages = [t for t in self.send("Target.getTargets", session=False)["targetInfos"] if t["type"] == "page"]
+        return pages[0]["targetId"] if pages else None
+
+    def _read(self):
+        pending = b""
+        while True:
+            chunk = os.read(self._from_chromium, 1 << 16)
+            if not chunk:
+                break
+            pending += chunk
+            while b"\0" in pending:
+                message, pending = pending.split(b"\0", 1)
+                self._receive(json.loads(message))
+        with self._answered:
+            self._answers[None] = "closed"
+            self._answered.notify_all()
+
+    def _receive(self, message):
+        if "id" in message:
+            with self._answered:
+                self._answers[message["id"]] = message
+                self._answered.notify_all()
+        else:
+            self.events.append(message)
+
+    def send(self, method, session=True, timeout=60, **params):
+        """Sends one command and returns its result; raises PageError on an error or time-out."""
+        self._next_id += 1
+        number = self._next_id
+        message = {"id": number, "method": method, "params": params}
+        if session and self.session:
+            message["sessionId"] = self.session
+        os.write(self._to_chromium, json.dumps(message).encode() + b"\0")
+        with self._answered:
+            if not self._answered.wait_for(lambda: number in self._answers or None in self._answers, timeout):
+                raise PageError(f"Chromium did not answer {method} within {timeout} s")
+            if number not in self._answers:
+                raise PageError(f"Chromium closed its pipe before answering {method}")
+            answer = self._answers.pop(number)
+        if "error" in answer:
+            raise PageError(f"{method} failed: {answer['error'].get('message')}")
+        return answer.get("result", {})
+
+    def evaluate(self, expression, timeout=60):
+        """The value of a JavaScript expression in the page; promises are awaited."""
+        result = self.send("Runtime.evaluate", expression=expression, awaitPromise=True, returnByValue=True,
+                           userGesture=True, timeout=timeout)
+        if "exceptionDetails" in result:
+            raise PageError(f"the page could not evaluate {expression!r}: "
+                            f"{result['exceptionDetails'].get('exception', {}).get('description')}")
+        return result["result"].get("value")
+
+    def console_errors(self):
+        """What the page's console and log showed as errors, in order."""
+        errors = []
+        for event in self.events:
+            params = event.get("params", {})
+            if event.get("method") == "Runtime.consoleAPICalled" and params.get("type") in ("error", "assert"):
+                errors.append(" ".join(str(a.get("value", a.get("description", ""))) for a in params["args"]))
+            elif event.get("method") == "Runtime.exceptionThrown":
+                details = params["exceptionDetails"]
+                errors.append(details.get("exception", {}).get("description") or details.get("text"))
+            elif event.get("method") == "Log.entryAdded" and params["entry"]["level"] == "error":
+                errors.append(params["entry"]["text"] + " " + params["entry"].get("url", ""))
+        return errors
+
+    def allow_clipboard(self, url):
+        origin = "{0.scheme}://{0.netloc}".format(urllib.parse.urlsplit(url))
+        self.send("Browser.grantPermissions", session=False, origin=origin,
+                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    def navigate(self, url):
+        self.send("Page.navigate", url=url)
+
+    def windows(self):
+        return self.evaluate(WINDOWS_JS)
+
+    def window(self, title, seconds=30):
+        """The window of this title once it is shown with a size, as WINDOWS_JS describes it."""
+        return wait_until(f"a window captioned {title!r}", seconds,
+                          lambda: next((w for w in self.windows() if w["title"] == title
+                                        and w["client"][2] > 0), None))
+
+    def window_gone(self, title, seconds=30):
+        wait_until(f"the window {title!r} to close", seconds,
+                   lambda: None if any(w["title"] == title for w in self.windows()) else True)
+
+    def key(self, key, modifiers=0):
+        """Presses and releases one key: a letter, or a name from KEY_CODES."""
+        if len(key) == 1:
+            code, key_code, text = f"Key{key.upper()}", ord(key.upper()), key
+        else:
+            (code, key_code), text = KEY_CODES[key], ("\r" if key == "Enter" else " " if key == "Space" else "")
+        if modifiers & (ALT | CONTROL):
+            text = ""
+        common = {"key": " " if key == "Space" else key, "code": code, "windowsVirtualKeyCode": key_code,
+                  "modifiers": modifiers}
+        for modifier, name, number in ((ALT, "Alt", 18), (CONTROL, "Control", 17)):
+            if modifiers & modifier:
+                self.send("Input.dispatchKeyEvent", type="rawKeyDown", key=name, code=f"{name}Left",
+                          windowsVirtualKeyCode=number, modifiers=modifiers)
+        self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text, **common)
+        self.send("Input.dispatchKeyEvent", type="keyUp", **common)
+        for modifier, name, number in ((CONTROL, "Control", 17), (ALT, "Alt", 18)):
+            if modifiers & modifier:
+                self.send("Input.dispatchKeyEvent", type="keyUp", key=name, code=f"{name}Left",
+                          windowsVirtualKeyCode=number, modifiers=0)
+
+    def click(self, x, y):
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left" if kind != "mouseMoved" else "none",
+                      clickCount=1 if kind != "mouseMoved" else 0)
+
+    def clear_clipboard(self):
+        self.evaluate("navigator.clipboard.writeText('')")
+
+    def clipboard_text(self, seconds=20):
+        """The clipboard's text once something was copied to it (clear it first)."""
+        return wait_until("text copied to the clipboard", seconds,
+                          lambda: self.evaluate("navigator.clipboard.readText()") or None, interval=0.2)
+
+    def screenshot(self, path):
+        import base64
+        Path(path).write_bytes(base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"]))
+
+    def close(self):
+        try:
+            self.send("Browser.close", session=False, timeout=10)
+        except PageError:
+            pass
+        try:
+            self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(timeout=15)
+        os.close(self._to_chromium)
+        shutil.rmtree(self.profile, ignore_errors=True)
