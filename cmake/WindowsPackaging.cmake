@@ -1,8 +1,12 @@
-# The Windows packages: a zip with zav.exe and a short README, and an NSIS installer that puts
-# the same files under Program Files for every user, with a Start-menu shortcut and an
-# uninstaller. zav.exe needs no DLL beside it.
+# The Windows packages: a zip with zav.exe, a short README, the licence and the third-party
+# notices, and an NSIS installer that puts the same files under Program Files for every user,
+# with a Start-menu shortcut and an uninstaller, and shows the licence before installing.
+# zav.exe needs no DLL beside it.
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+zav_write_notices(windows)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+  DESTINATION .)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME zav)

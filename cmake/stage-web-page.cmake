@@ -1,9 +1,10 @@
 # Run after zav is linked for the web (cmake -P): copies the page, its loader and icons, zav.js
-# and zav.wasm into PAGE_DIR. The page carries zav.wasm's size, which its progress bar counts to
+# and zav.wasm, the licence and the third-party notices (from NOTICES_DIR) into PAGE_DIR. The page carries zav.wasm's size, which its progress bar counts to
 # whatever encoding the web server sends it in.
 file(MAKE_DIRECTORY ${PAGE_DIR})
 file(SIZE ${PROGRAM_DIR}/zav.wasm ZAV_WASM_BYTES)
 configure_file(${SOURCE_DIR}/data/web/index.html.in ${PAGE_DIR}/index.html @ONLY)
 file(COPY ${PROGRAM_DIR}/zav.js ${PROGRAM_DIR}/zav.wasm ${SOURCE_DIR}/data/web/loader.js
-  ${SOURCE_DIR}/ui/images/zav.ico DESTINATION ${PAGE_DIR})
+  ${SOURCE_DIR}/ui/images/zav.ico ${NOTICES_DIR}/LICENSE.txt ${NOTICES_DIR}/THIRD-PARTY-NOTICES.txt
+  DESTINATION ${PAGE_DIR})
 file(COPY_FILE ${SOURCE_DIR}/ui/images/zav-256.png ${PAGE_DIR}/zav.png ONLY_IF_DIFFERENT)

@@ -4,7 +4,8 @@
 # package (package), taking screenshots (screenshot), measuring start-up (startup), building and
 # testing for Windows (windows), building and testing for the web (web). "deb FILE" installs a package file, with what it depends on;
 # "refresh" only reads the package lists anew. Runs apt-get only when something is missing, and
-# reads the package lists first when they are empty or when an install from them fails.
+# reads the package lists first when they are empty or when an install from them fails. Run as
+# an ordinary user, it says what it will install and runs apt-get through sudo.
 #   bash scripts/install-packages.sh SET|deb FILE|refresh
 set -euo pipefail
 
@@ -16,20 +17,25 @@ debootstrap_packages=(debootstrap)
 startup_packages=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
-    wine wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip dbus-daemon imagemagick)
+    wine wine64 fonts-wine nsis zip unzip python3 xvfb xauth xdotool xclip dbus-daemon imagemagick)
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation cmake ninja-build
     dpkg-dev xz-utils nodejs chromium python3 gzip)
 
+# apt-get as root: directly for root, through sudo for anyone else.
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo DEBIAN_FRONTEND=noninteractive)
+fi
 needs_root() {
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "install-packages: $1 needs root; run this command as root (or with sudo)." >&2
+    if [ ${#as_root[@]} -gt 0 ] && ! command -v sudo >/dev/null; then
+        echo "install-packages: $1 needs root, and sudo is not installed; run this command as root once." >&2
         exit 1
     fi
 }
 
 read_package_lists() {
     needs_root "reading the package lists"
-    apt-get update -qq
+    "${as_root[@]}" apt-get update -qq
 }
 
 case "${1:-}" in
@@ -56,7 +62,11 @@ else
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+if [ ${#as_root[@]} -gt 0 ]; then
+    echo "Installing through sudo (it may ask for your password): ${missing[*]}"
+else
+    echo "Installing: ${missing[*]}"
+fi
 needs_root "installing these Debian packages"
 export DEBIAN_FRONTEND=noninteractive
 if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit)" ]; then
@@ -64,7 +74,7 @@ if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit)
 fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-install_missing() { apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; }
+install_missing() { "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; }
 if ! install_missing; then
     echo "Installing from the present package lists failed; reading them anew." >&2
     read_package_lists

@@ -60,7 +60,7 @@ run_tests() {
 make_packages() {
     (cd "$build" && rm -f zav-*-win64.* && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
     ls -l "$build"/zav-*-win64.zip "$build"/zav-*-win64.exe
-    "$root/tests/windows/zip_contents.sh" "$(ls "$build"/zav-*-win64.zip)" "$build/zav.exe" README.txt
+    "$root/tests/windows/zip_contents.sh" "$(ls "$build"/zav-*-win64.zip)" "$build/zav.exe" README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt
 }
 
 test_installer() {

@@ -38,6 +38,14 @@ build_qt_from_source() {
     fi
     if [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
         echo "$label Qt $qt_upstream found in the cache: $qt_prefix" >&2
+        if [ ! -d "$qt_prefix/share/qt-notices" ]; then
+            # Built before Qt's notices were kept beside it: only they are fetched now.
+            work=$(mktemp -d "$qt_cache_root/qt-notices.XXXXXX")
+            local status=0
+            { qt_fetch_source "$qt_version" "$work" "$log" && qt_copy_notices "$work/src" "$qt_prefix"; } || status=$?
+            rm -rf "$work"
+            return "$status"
+        fi
         return 0
     fi
 
@@ -46,40 +54,65 @@ build_qt_from_source() {
     # shellcheck disable=SC2064 # the folder is fixed now
     trap "rm -rf '$work'" EXIT
     : >"$log"
-    _qt_step_failed() { # step
-        tail -n 60 "$log" >&2
-        echo "build-qt: $1 failed; the whole log is $log" >&2
-        return 1
-    }
 
-    # The source package comes from the machine's own Debian archive, through a private source
-    # list made from the machine's Debian entries: /etc/apt and apt's own lists stay as they were.
-    local apt_dir=$work/apt
+    qt_fetch_source "$qt_version" "$work" "$log" || return 1
+    mkdir "$work/build"
+
+    echo "Configuring Qt $qt_upstream for $label" >&2
+    (cd "$work/build" && "$work/src/configure" -prefix "$work/install" "$@") >>"$log" 2>&1 \
+        || { _qt_step_failed "configuring Qt" "$log"; return 1; }
+    echo "Building Qt $qt_upstream for $label (about $minutes minutes on two cores; log: $log)" >&2
+    cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || { _qt_step_failed "building Qt" "$log"; return 1; }
+    cmake --install "$work/build" >>"$log" 2>&1 || { _qt_step_failed "installing Qt" "$log"; return 1; }
+
+    qt_copy_notices "$work/src" "$work/install" || { echo "build-qt: cannot copy Qt's licence files" >&2; return 1; }
+    rm -rf "$qt_prefix"
+    mv "$work/install" "$qt_prefix"
+    rm -rf "$work"
+    trap - EXIT
+    echo "$label Qt $qt_upstream built into $qt_prefix" >&2
+}
+
+# Fetches the source of Debian's qt6-base VERSION into FOLDER/src, logging to LOG. The source
+# package comes from the machine's own Debian archive, through a private source list made from
+# the machine's Debian entries: /etc/apt and apt's own lists stay as they were.
+qt_fetch_source() { # version, folder, log
+    local version=$1 work=$2 log=$3 apt_dir=$2/apt
     mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial"
     : >"$apt_dir/none.list"
     bash "$qt_from_source_root/scripts/windows/source-entries.sh" >"$apt_dir/parts/debian-sources.sources" \
         || { echo "build-qt: no Debian archive to fetch Qt's source from" >&2; return 1; }
     local private_apt=(-o "Dir::Etc::SourceList=$apt_dir/none.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
         -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
-    echo "Fetching the source of qt6-base $qt_version" >&2
-    apt-get "${private_apt[@]}" update >>"$log" 2>&1 || { _qt_step_failed "reading the source lists"; return 1; }
-    (cd "$work" && apt-get "${private_apt[@]}" source --download-only "qt6-base=$qt_version") >>"$log" 2>&1 \
-        || { _qt_step_failed "fetching the source"; return 1; }
-    mkdir "$work/src" "$work/build"
+    echo "Fetching the source of qt6-base $version" >&2
+    apt-get "${private_apt[@]}" update >>"$log" 2>&1 || { _qt_step_failed "reading the source lists" "$log"; return 1; }
+    (cd "$work" && apt-get "${private_apt[@]}" source --download-only "qt6-base=$version") >>"$log" 2>&1 \
+        || { _qt_step_failed "fetching the source" "$log"; return 1; }
+    mkdir "$work/src"
     tar -xf "$(ls "$work"/qt6-base_*.orig.tar.*)" -C "$work/src" --strip-components=1
+}
 
-    echo "Configuring Qt $qt_upstream for $label" >&2
-    (cd "$work/build" && "$work/src/configure" -prefix "$work/install" "$@") >>"$log" 2>&1 \
-        || { _qt_step_failed "configuring Qt"; return 1; }
-    echo "Building Qt $qt_upstream for $label (about $minutes minutes on two cores; log: $log)" >&2
-    cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || { _qt_step_failed "building Qt"; return 1; }
-    cmake --install "$work/build" >>"$log" 2>&1 || { _qt_step_failed "installing Qt"; return 1; }
+_qt_step_failed() { # step, log
+    tail -n 60 "$2" >&2
+    echo "build-qt: $1 failed; the whole log is $2" >&2
+}
 
-    rm -rf "$qt_prefix"
-    mv "$work/install" "$qt_prefix"
-    rm -rf "$work"
-    trap - EXIT
-    echo "$label Qt $qt_upstream built into $qt_prefix" >&2
+# Copies what a program linked with this Qt must carry beside it: Qt's licence texts and, for each
+# third-party component in Qt's source, its attribution (qt_attribution.json) with the licence
+# files it names, in the same folders, under PREFIX/share/qt-notices.
+qt_copy_notices() { # source folder, install prefix
+    local source=$1 notices=$2/share/qt-notices
+    mkdir -p "$notices"
+    cp -r "$source/LICENSES" "$notices/" || return 1
+    (cd "$source" && find src -name qt_attribution.json -print0 | while IFS= read -r -d '' attribution; do
+        local folder
+        folder=$(dirname "$attribution")
+        mkdir -p "$notices/$folder"
+        cp "$attribution" "$notices/$folder/"
+        sed -n 's/.*"LicenseFile"[[:space:]]*:[[:space:]]*"\([^"]*\)".*/\1/p' "$attribution" | while read -r file; do
+            [ -f "$folder/$file" ] && cp "$folder/$file" "$notices/$folder/"
+        done
+    done)
 }
 
 # The configure options both static Qts share: only what zav and its tests use (widgets, gui,

@@ -25,9 +25,9 @@ CHROMIUM_OPTIONS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-qu
                     "--disable-default-apps", "--mute-audio", "--window-size=1024,768"]
 SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web" / "serve.py"
 
-# The windows of a Qt page live in the shadow root of the element Qt takes as its screen.
+# The windows of a Qt page live in the shadow root of a container Qt puts in its screen element.
 WINDOWS_JS = """(() => {
-    const root = document.getElementById("screen")?.shadowRoot;
+    const root = document.querySelector("#screen #qt-shadow-container")?.shadowRoot;
     if (!root) return [];
     return [...root.querySelectorAll(".qt-window")].filter(w => w.style.display !== "none"
             && w.getBoundingClientRect().width > 0).map(w => {

@@ -6,8 +6,9 @@
 The first form serves the page, waits for the main window, chooses "Send+More=Money" -> MAX and
 "Carré magique" -> MOY by their access keys and compares what the results area copies to the
 clipboard with the reference files, byte for byte; unticks the first constraint, presses OK and
-checks the 1155 solutions of "Résoudre le problème"; opens and closes the About box; and fails
-on any error in the browser's console. The second serves the page without zav.wasm and checks
+checks the 1155 solutions of "Résoudre le problème"; opens and closes the About box; follows the
+page's links to the licence and the third-party notices; and fails on any error in the browser's
+console. The second serves the page without zav.wasm and checks
 that the page says so in French. Each failure is a FAIL: line; the exit status is 1 if any.
 """
 import argparse
@@ -83,9 +84,9 @@ def check_program(page, references, screenshots):
         browser.click(main["client"][0] + 100, main["client"][1] + main["client"][3] - 40)
 
         choose(browser, "s", "m")
-        compare("Send+More=Money -> MAX", copied_results(browser, main), references / "send-more-max.txt")
-        if screenshots:
+        if screenshots:  # before the copy selects the text
             browser.screenshot(screenshots / "web-main-window.png")
+        compare("Send+More=Money -> MAX", copied_results(browser, main), references / "send-more-max.txt")
         choose(browser, "c", "o")
         compare("Carré magique -> MOY", copied_results(browser, main), references / "magic-moy.txt")
 
@@ -111,6 +112,14 @@ def check_program(page, references, screenshots):
         if not any(w["title"] == MAIN and not w["blocked"] for w in browser.windows()):
             fail("the main window is not back to taking input after the About box")
 
+        # The page links to the licence and to the notices of what the program carries.
+        for link, expected in (("LICENSE.txt", "MIT License"), ("THIRD-PARTY-NOTICES.txt", "GNU LESSER GENERAL PUBLIC LICENSE")):
+            text = browser.evaluate(f"(async () => {{ const a = [...document.querySelectorAll('footer a')]"
+                                    f".find(a => a.getAttribute('href') === '{link}');"
+                                    f" return a ? (await fetch(a.href)).text() : null; }})()")
+            if text is None or expected not in text:
+                fail(f"the page has no working link to {link}" if text is None else f"{link} does not hold {expected!r}")
+
         for error in browser.console_errors():
             fail(f"the browser's console shows an error: {error}")
     except PageError as error:
@@ -129,8 +138,9 @@ def check_without_wasm(page):
         try:
             browser.navigate(server.url)
             message = wait_until("the page's message that zav.wasm is missing", 30, lambda: browser.evaluate(
-                "document.getElementById('status').className === 'failed' && !document.getElementById('status').hidden"
-                " ? document.getElementById('message').textContent : null"))
+                "(() => { const status = document.getElementById('status');"
+                " return status?.className === 'failed' && !status.hidden"
+                " ? document.getElementById('message').textContent : null; })()"))
             if "« zav.wasm » n’a pas pu être chargé" not in message or "404" not in message:
                 fail(f"the page says {message!r}, not that zav.wasm could not be loaded (404)")
             else:

@@ -9,6 +9,10 @@ if (!program) {
     console.error("usage: node run-in-node.js PROGRAM.js [ARGUMENT...]");
     process.exit(2);
 }
+// Qt's core asks the browser for the user's languages; Node.js before version 21 has no
+// navigator to ask, so the runner gives the one a French browser would.
+globalThis.navigator ??= { language: "fr-FR", languages: ["fr-FR", "fr"] };
+
 // Qt builds every program as a module whose one export starts it.
 const start = require(path.resolve(program));
 let exited = false;
@@ -26,8 +30,9 @@ start({
     }
 });
 process.on("exit", () => {
-    if (!exited && process.exitCode === undefined) {
-        console.error(`FAIL: ${program} ended without an exit status`);
+    if (!exited) {
+        console.error(`FAIL: ${program} stopped before the end of main()` +
+            (process.exitCode ? ` (status ${process.exitCode})` : ""));
         process.exitCode = 1;
     }
 });
