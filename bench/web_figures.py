@@ -58,14 +58,18 @@ def command_times(url, rounds):
     try:
         browser.navigate(url)
         main = browser.window(MAIN, seconds=60)
-        browser.click(main["client"][0] + 100, main["client"][1] + main["client"][3] - 40)
+        # A click into the window before each command: a menu closed on the web leaves the
+        # keyboard focus nowhere (docs/web.md).
+        into_window = (main["client"][0] + 100, main["client"][1] + main["client"][3] - 40)
         rows = []
         for name, menu, item in COMMANDS:
             times = []
             for _ in range(rounds):
+                browser.click(*into_window)
                 browser.key(menu, ALT)
                 times.append(key_time(browser, item))
             rows.append((name, times))
+        browser.click(*into_window)
         browser.key("f", ALT)
         browser.key("c")
         dialog = browser.window(CONSTRAINTS)
@@ -75,6 +79,7 @@ def command_times(url, rounds):
         browser.window_gone(CONSTRAINTS)
         times = []
         for _ in range(rounds):
+            browser.click(*into_window)
             browser.key("s", ALT)
             times.append(key_time(browser, "r"))
         rows.append(("Résoudre le problème", times))

@@ -82,7 +82,6 @@ def check_program(page, references, screenshots):
                  f"{MAIN_CLIENT[1]} high below its menu bar")
         # A person first clicks into the window the page shows.
         browser.click(main["client"][0] + 100, main["client"][1] + main["client"][3] - 40)
-
         choose(browser, "s", "m")
         if screenshots:  # before the copy selects the text
             browser.screenshot(screenshots / "web-main-window.png")
