@@ -60,7 +60,7 @@ def command_times(url, rounds):
         main = browser.window(MAIN, seconds=60)
         # A click into the window before each command: a menu closed on the web leaves the
         # keyboard focus nowhere (docs/web.md).
-        into_window = (main["client"][0] + 100, main["client"][1] + main["client"][3] - 40)
+        into_window = (main["client"][0] + 100, main["client"][1] + main["client"][3] - 200)  # the results area
         rows = []
         for name, menu, item in COMMANDS:
             times = []

@@ -16,17 +16,10 @@ fi
 
 source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/web/emsdk.sh"
+source "$root/scripts/lib/timed-steps.sh"
 tree=$root/build-web-tree
 page=$root/build-web
 
-timings=()
-step() { # name, command...
-    local name=$1 start=$SECONDS
-    shift
-    echo "== $name"
-    "$@"
-    timings+=("$(printf '%-42s %5d s' "$name" $((SECONDS - start)))")
-}
 
 find_qt() {
     qt_prefix=$(bash "$root/scripts/web/build-qt.sh")
@@ -62,5 +55,4 @@ step "the page in build-web/" install_page
 echo
 echo "zav.wasm: $(stat -c %s "$page/zav.wasm") bytes, $(gzip -9 -c "$page/zav.wasm" | wc -c) gzipped"
 echo "Serve it here with: python3 scripts/web/serve.py"
-echo "Time per step:"
-printf '  %s\n' "${timings[@]}"
+print_step_times

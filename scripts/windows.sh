@@ -17,18 +17,11 @@ fi
 source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/private-x-server.sh"
+source "$root/scripts/lib/timed-steps.sh"
 build=$root/build-windows
 # The Wine prefix every Windows test and step of this build shares, made anew on every run.
 export WINEPREFIX=$(wine_prefix_of "$build")
 
-timings=()
-step() { # name, command...
-    local name=$1 start=$SECONDS
-    shift
-    echo "== $name"
-    "$@"
-    timings+=("$(printf '%-42s %5d s' "$name" $((SECONDS - start)))")
-}
 
 find_qt() {
     qt_prefix=$(bash "$root/scripts/windows/build-qt.sh")
@@ -78,5 +71,4 @@ step "installer under Wine" test_installer
 echo
 echo "zav.exe: $(stat -c %s "$build/zav.exe") bytes;" \
     "installer: $(stat -c %s "$(ls "$build"/zav-*-win64.exe)") bytes"
-echo "Time per step:"
-printf '  %s\n' "${timings[@]}"
+print_step_times
