@@ -18,7 +18,7 @@ grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
 # (msvcp140.dll, vcruntime140.dll, d3dx9_43.dll), would have to travel beside the program.
 windows_dlls="advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll d3d11.dll
     d3d12.dll d3d9.dll dcomp.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll
-    netapi32.dll ntdll.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
+    mpr.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
     userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll"
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | sort -u)
 # Every Windows program imports KERNEL32.dll: without it in the list, the list was not read.
