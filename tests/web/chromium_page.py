@@ -5,6 +5,7 @@ Chromium talks over a pipe of its own (--remote-debugging-pipe: commands on its 
 answers on 4, each message JSON ended by a NUL byte), so no port is opened. Every wait has a
 limit and raises PageError saying what it waited for.
 """
+import fcntl
 import json
 import os
 import queue
@@ -95,13 +96,18 @@ class Browser:
         self._from_chromium, from_chromium_write = os.pipe()
 
         def give_pipe():
-            os.dup2(to_chromium_read, 3)
-            os.dup2(from_chromium_write, 4)
+            # Moved out of the way first: either end may itself be descriptor 3 or 4.
+            read_end = fcntl.fcntl(to_chromium_read, fcntl.F_DUPFD, 10)
+            write_end = fcntl.fcntl(from_chromium_write, fcntl.F_DUPFD, 10)
+            os.dup2(read_end, 3)
+            os.dup2(write_end, 4)
 
+        # Chromium's own messages go to a file in its profile, shown if it stops answering.
+        self._log = open(os.path.join(self.profile, "chromium.log"), "wb")
         self.process = subprocess.Popen(
             [CHROMIUM, *CHROMIUM_OPTIONS, f"--user-data-dir={self.profile}", "--remote-debugging-pipe",
              "about:blank"], preexec_fn=give_pipe, close_fds=False,
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self._log)
         os.close(to_chromium_read)
         os.close(from_chromium_write)
         self._answers = {}
@@ -150,16 +156,25 @@ class Browser:
         message = {"id": number, "method": method, "params": params}
         if session and self.session:
             message["sessionId"] = self.session
-        os.write(self._to_chromium, json.dumps(message).encode() + b"\0")
+        try:
+            os.write(self._to_chromium, json.dumps(message).encode() + b"\0")
+        except BrokenPipeError:
+            raise PageError(f"Chromium stopped before {method} (status {self.process.poll()}): "
+                            f"{self._chromium_messages()}") from None
         with self._answered:
             if not self._answered.wait_for(lambda: number in self._answers or None in self._answers, timeout):
                 raise PageError(f"Chromium did not answer {method} within {timeout} s")
             if number not in self._answers:
-                raise PageError(f"Chromium closed its pipe before answering {method}")
+                raise PageError(f"Chromium closed its pipe before answering {method}: {self._chromium_messages()}")
             answer = self._answers.pop(number)
         if "error" in answer:
             raise PageError(f"{method} failed: {answer['error'].get('message')}")
         return answer.get("result", {})
+
+    def _chromium_messages(self):
+        self._log.flush()
+        with open(self._log.name, "rb") as log:
+            return log.read()[-2000:].decode(errors="replace").strip() or "it said nothing"
 
     def evaluate(self, expression, timeout=60):
         """The value of a JavaScript expression in the page; promises are awaited."""
@@ -254,4 +269,5 @@ class Browser:
             self.process.kill()
             self.process.wait(timeout=15)
         os.close(self._to_chromium)
+        self._log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
