@@ -62,12 +62,12 @@ else
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+needs_root "installing ${missing[*]}"
 if [ ${#as_root[@]} -gt 0 ]; then
     echo "Installing through sudo (it may ask for your password): ${missing[*]}"
 else
     echo "Installing: ${missing[*]}"
 fi
-needs_root "installing these Debian packages"
 export DEBIAN_FRONTEND=noninteractive
 if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit)" ]; then
     read_package_lists

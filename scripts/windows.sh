@@ -39,11 +39,13 @@ build_program() {
 }
 
 prepare_wine() {
-    # One prefix for every test of this build, made before they start in parallel.
+    # One prefix for every test of this build, made before they start in parallel, in a private
+    # X server like everything else Wine runs here, never on the user's display.
     rm -rf "$WINEPREFIX"
     local log=$build/wineboot.log
-    wine_within 180 wineboot --init >"$log" 2>&1 || { tail -n 20 "$log" >&2; echo "FAIL: Wine could not make its prefix (log: $log)" >&2; return 1; }
-    wine_wait_until_idle 120 || { echo "FAIL: Wine still busy two minutes after making its prefix" >&2; return 1; }
+    in_private_session bash -c 'source "$1" && wine_within 180 wineboot --init && wine_wait_until_idle 120' \
+        bash "$root/scripts/lib/wine.sh" >"$log" 2>&1 \
+        || { tail -n 20 "$log" >&2; echo "FAIL: Wine could not make its prefix within 5 minutes (log: $log)" >&2; return 1; }
 }
 
 run_tests() {

@@ -24,7 +24,9 @@ build_qt_from_source() {
     local qt_version qt_upstream key folder log work
     qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) || { echo "build-qt: qt6-base-dev is not installed" >&2; return 1; }
     qt_upstream=${qt_version%%+*}
-    key=$(printf '%s\n' "$qt_version" "$key_text" "$@" | sha256sum | cut -c1-10)
+    # Where the checkout lies does not change the Qt built (a toolchain file counts by its text,
+    # in KEY_TEXT), so a fresh clone elsewhere finds the same cache folder.
+    key=$(printf '%s\n' "$qt_version" "$key_text" "${@//$qt_from_source_root/CHECKOUT}" | sha256sum | cut -c1-10)
     folder="qt-$qt_version-$name-$key"
     qt_prefix=$qt_cache_root/$folder
     log=$qt_cache_root/$folder.log
