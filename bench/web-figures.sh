@@ -7,9 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian-release.sh"
-if [ "$(debian_release)" -lt 13 ]; then
-    exec bash "$root/scripts/debian-13.sh" bash bench/web-figures.sh "$@"
-fi
+run_on_debian_13 bench/web-figures.sh "$@"
 [ -f "$root/build-web-tree/page/zav.wasm" ] || { echo "no web build; run: bash scripts/web.sh" >&2; exit 1; }
 bash "$root/scripts/install-packages.sh" build
 cmake -S "$root" -B "$root/build-web-native" -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -10,9 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian-release.sh"
-if [ "$(debian_release)" -lt 13 ]; then
-    exec bash "$root/scripts/debian-13.sh" bash scripts/web.sh "$@"
-fi
+run_on_debian_13 scripts/web.sh "$@"
 
 source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/web/emsdk.sh"

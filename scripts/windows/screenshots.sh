@@ -10,9 +10,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/debian-release.sh"
-if [ "$(debian_release)" -lt 13 ]; then
-    exec bash "$here/../debian-13.sh" bash scripts/windows/screenshots.sh "$@"
-fi
+run_on_debian_13 scripts/windows/screenshots.sh "$@"
 source "$here/../lib/private-x-server.sh"
 [ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$here/../install-packages.sh" screenshot
 in_private_x_server "$0" "$@"
