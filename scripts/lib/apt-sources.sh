@@ -49,3 +49,16 @@ debian_archive_entries() {
             && ($3 == "-" || $3 ~ /\/debian-archive-[^\/]*$/) {
             $3 = ""; sub(/  +/, " "); print }'
 }
+
+# Prints, in apt's deb822 format, a deb-src entry for each of Debian's entries above (same
+# address, suite and components), so that apt-get source fetches Debian's sources from the
+# archive the machine already uses. Fails when there is none.
+debian_source_entries() {
+    local entries uri suite components
+    entries=$(debian_archive_entries)
+    [ -n "$entries" ] || { echo "apt-sources: this machine's apt sources name no Debian archive" >&2; return 1; }
+    while read -r uri suite components; do
+        printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$components"
+        printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
+    done <<<"$entries"
+}

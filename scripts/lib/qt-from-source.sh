@@ -11,6 +11,7 @@
 # build keeps its log, and says where it is. Reports on standard error.
 
 qt_from_source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$qt_from_source_root/scripts/lib/apt-sources.sh"
 qt_cache_root=${ZAV_CACHE:-/var/cache/zav}
 
 # Sets qt_prefix to the cache folder of a Qt built with these configure arguments, building it
@@ -82,8 +83,7 @@ qt_fetch_source() { # version, folder, log
     local version=$1 work=$2 log=$3 apt_dir=$2/apt
     mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial"
     : >"$apt_dir/none.list"
-    bash "$qt_from_source_root/scripts/windows/source-entries.sh" >"$apt_dir/parts/debian-sources.sources" \
-        || { echo "build-qt: no Debian archive to fetch Qt's source from" >&2; return 1; }
+    debian_source_entries >"$apt_dir/parts/debian-sources.sources" || return 1
     local private_apt=(-o "Dir::Etc::SourceList=$apt_dir/none.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
         -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
     echo "Fetching the source of qt6-base $version" >&2
