@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package and installs it (run as root): afterwards ZAV is in the desktop's
-# launcher and on the PATH as `zav`.
+# Builds the Debian package into build-deb/ and installs it: afterwards ZAV is in the desktop's
+# launcher and on the PATH as `zav`. Installing goes through sudo for an ordinary user.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-packages.sh" package
-bash "$root/scripts/build.sh"
-(cd "$root/build" && rm -f zav_*.deb && cpack)
-bash "$root/scripts/install-packages.sh" deb "$(ls "$root"/build/zav_*.deb)"
+bash "$root/scripts/debian-package.sh" "$root/build-deb"
+bash "$root/scripts/install-packages.sh" deb "$(ls "$root"/build-deb/zav_*_"$(dpkg --print-architecture)".deb)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and its tests, and runs every test three times in a row (so that state
-# left over from one test to the next shows); then does the same in a second build with
+# left over from one test to the next shows); builds the Debian package twice and checks it
+# (tests/debian_package.sh); then does the same in a second build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the test. Both builds
 # treat compiler warnings as errors: the code builds without any. With ZAV_SANITIZER_TESTS=no
 # the second build is left out (CI runs it on one Debian only, to keep within its time).
@@ -15,6 +16,9 @@ run_tests() { # build directory
 
 echo "== tests"
 run_tests "$root/build"
+
+echo "== the Debian package"
+bash "$root/tests/debian_package.sh" "$root/build-deb"
 
 if [ "${ZAV_SANITIZER_TESTS:-yes}" = no ]; then
     echo "== no build with sanitizers (ZAV_SANITIZER_TESTS=no)"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The install tree and the Debian package: `cmake --install` puts the program, its desktop
-# entry, its icons and its AppStream file in place, and each file passes its validator; the
-# package computes its library dependencies and, unpacked, starts from its desktop entry's
-# Exec line and shows the main window.
+# The install tree: `cmake --install` puts the program, its desktop entry, its icons, its
+# AppStream file and its manual pages in place, each file passes its validator, and the installed
+# program starts from its desktop entry's Exec line and shows the main window. (The Debian
+# package made of it is checked by debian_package.sh.)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
@@ -13,7 +13,8 @@ trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 status=0
-for file in bin/zav share/applications/fr.zav.zav.desktop share/metainfo/fr.zav.zav.metainfo.xml; do
+for file in bin/zav share/applications/fr.zav.zav.desktop share/metainfo/fr.zav.zav.metainfo.xml \
+    share/man/man1/zav.1 share/man/fr/man1/zav.1; do
     [ -e "$work/prefix/$file" ] || { echo "FAIL: not installed: $file"; status=1; }
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -32,16 +33,19 @@ if ! report=$(appstreamcli validate --no-net --pedantic "$work/prefix/share/meta
     fi
 fi
 
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
-deb=$(ls "$work"/package/zav_*.deb)
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-[[ "$depends" == *libqt6widgets6* ]] || { echo "FAIL: the package does not depend on Qt Widgets"; status=1; }
+# Each manual page is read by man without a complaint.
+for page in share/man/man1/zav.1 share/man/fr/man1/zav.1; do
+    if complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -l "$work/prefix/$page" 2>&1 >/dev/null) && [ -z "$complaints" ]; then
+        :
+    else
+        echo "FAIL: man complains about $page: $complaints"
+        status=1
+    fi
+done
 
-dpkg-deb -x "$deb" "$work/root"
-exec_line=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/fr.zav.zav.desktop")
-PATH="$work/root/usr/bin:$PATH" $exec_line &
+exec_line=$(sed -n 's/^Exec=//p' "$work/prefix/share/applications/fr.zav.zav.desktop")
+PATH="$work/prefix/bin:$PATH" $exec_line &
 app=$!
-wait_for_main_window >/dev/null || { echo "FAIL: the packaged program shows no main window"; status=1; }
-[ "$status" -eq 0 ] && echo "installed files valid, package dependencies computed, packaged program starts"
+wait_for_main_window >/dev/null || { echo "FAIL: the installed program shows no main window"; status=1; }
+[ "$status" -eq 0 ] && echo "installed files valid, installed program starts"
 exit "$status"

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The Debian package as Debian builds it: built twice, in two folders, it gives the same bytes;
+# lintian --pedantic finds no error or warning in it; hardening-check passes on /usr/bin/zav; it
+# depends on Qt and recommends what the program uses when present; installed with dpkg into a
+# root of its own it puts the program and its desktop entry in place, the desktop entry starts the
+# program, and removing it leaves no file behind.
+#   bash tests/debian_package.sh [FOLDER]   (default: build-deb beside the sources)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/private-x-server.sh"
+in_private_x_server "$0" "$@"
+
+first=${1:-$root/build-deb}
+second=$first-again/in/another/folder
+work=$(mktemp -d)
+trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+bash "$root/scripts/debian-package.sh" "$first" >/dev/null
+bash "$root/scripts/debian-package.sh" "$second" >/dev/null
+arch=$(dpkg --print-architecture)
+deb=$(ls "$first"/zav_*_"$arch".deb)
+
+echo "== the same bytes from two folders"
+for file in "$first"/*.deb "$first"/*.tar.xz "$first"/*.dsc; do
+    name=$(basename "$file")
+    if cmp -s "$file" "$second/$name"; then
+        echo "same: $name"
+    else
+        fail "$name differs between $first and $second"
+        diffoscope_hint=1
+    fi
+done
+[ -n "${diffoscope_hint:-}" ] && echo "(diffoscope, Debian's package of that name, shows where they differ)"
+
+echo "== lintian --pedantic"
+report=$(lintian --pedantic --display-info --display-experimental "$first"/zav_*_"$arch".changes 2>&1 |
+    grep -v '^running with root privileges is not recommended!$' || true)
+[ -n "$report" ] && echo "$report"
+if grep -q -E '^[EW]: ' <<<"$report"; then
+    fail "lintian reports errors or warnings"
+else
+    echo "no error or warning"
+fi
+
+echo "== hardening-check"
+dpkg-deb -x "$deb" "$work/unpacked"
+dpkg-deb -x "$(ls "$first"/zav-dbgsym_*_"$arch".deb)" "$work/debug"
+# Debian's C start-up files (crt1.o, crti.o) carry no control-flow protection mark, so the linker
+# drops the one every object of ZAV's carries, on Debian 12 and 13 alike: the mark is checked on
+# ZAV's own code instead, in the compiler options each of its objects records.
+hardening-check --nocfprotection "$work/unpacked/usr/bin/zav" || fail "hardening-check fails on /usr/bin/zav"
+if [ "$arch" = amd64 ] || [ "$arch" = i386 ]; then
+    producers=$(readelf --debug-dump=info "$work"/debug/usr/lib/debug/.build-id/*/*.debug 2>/dev/null |
+        grep -A1 'DW_AT_producer' | grep -o 'GNU C++[^)]*' | sort -u || true)
+    [ -n "$producers" ] || fail "no compiler options recorded in the debug symbols"
+    without=$(grep -v -e '-fcf-protection' <<<"$producers" || true)
+    [ -z "$without" ] || fail "code built without -fcf-protection: $without"
+    [ -n "$producers" ] && [ -z "$without" ] && echo " Control flow integrity: -fcf-protection on every object of ZAV's"
+fi
+
+echo "== fields"
+depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Depends: $depends"
+echo "Recommends: $recommends"
+[[ "$depends" == *libqt6widgets6* ]] || fail "the package does not depend on Qt Widgets"
+for package in fonts-liberation qt6-translations-l10n qt6-wayland; do
+    [[ ", $recommends," == *", $package,"* ]] || fail "the package does not recommend $package"
+done
+
+echo "== installed, started from the launcher, removed"
+fs=$work/root
+mkdir -p "$fs/var/lib/dpkg/info" "$fs/var/lib/dpkg/updates"
+touch "$fs/var/lib/dpkg/status"
+in_root() { dpkg --force-not-root --root="$fs" --log=/dev/null "$@"; }
+# The root holds no other package, so what it depends on is taken from this machine.
+in_root --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg cannot install the package"; }
+for file in usr/bin/zav usr/share/applications/fr.zav.zav.desktop usr/share/icons/hicolor/48x48/apps/fr.zav.zav.png \
+    usr/share/man/man1/zav.1.gz usr/share/man/fr/man1/zav.1.gz usr/share/doc/zav/copyright; do
+    [ -e "$fs/$file" ] || fail "not installed: /$file"
+done
+exec_line=$(sed -n 's/^Exec=//p' "$fs/usr/share/applications/fr.zav.zav.desktop")
+PATH="$fs/usr/bin:$PATH" $exec_line &
+app=$!
+if window=$(wait_for_main_window); then
+    quit_through_menu "$app" "$window" || status=1
+else
+    fail "the installed program shows no main window"
+fi
+in_root --purge zav >>"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg cannot remove the package"; }
+left=$(cd "$fs" && find . -path ./var/lib/dpkg -prune -o -print | grep -v -x -e . -e ./var -e ./var/lib || true)
+[ -z "$left" ] || fail "left behind after removal: $left"
+
+[ "$status" -eq 0 ] && echo "the Debian package builds the same twice, passes lintian and hardening-check, installs, starts and goes"
+exit "$status"
