@@ -21,6 +21,8 @@ void PrepareApplication()
     }
     QApplication::setFont(FormFont());
     QApplication::setWindowIcon(ApplicationIcon());
+    // The launcher entry's name: Wayland desktops find the window's icon and name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.zav.zav"));
 }
 
 ApplicationWindows::ApplicationWindows()

@@ -10,9 +10,10 @@ ZAV_MAIN_WINDOW_CAPTION="ZAV Aplication"
 # The private X server's options, for every script and test that starts one.
 ZAV_XVFB_OPTIONS="-screen 0 1920x1200x24 -nolisten tcp"
 
-# Runs a command in a private X server with a session bus of its own.
+# Runs a command in a private X server with a session bus of its own. A Wayland session's
+# settings are left out, or Qt would show the windows on the user's Wayland desktop.
 in_private_session() {
-    xvfb-run -a -s "$ZAV_XVFB_OPTIONS" dbus-run-session -- "$@"
+    env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE xvfb-run -a -s "$ZAV_XVFB_OPTIONS" dbus-run-session -- "$@"
 }
 
 in_private_x_server() {
