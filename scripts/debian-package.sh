@@ -12,11 +12,11 @@ source_dir=$out/zav-$version
 
 rm -rf "$out"
 mkdir -p "$source_dir"
-(cd "$root" && git ls-files -z --cached --others --exclude-standard) |
+(cd "$root" && git -c safe.directory="$root" ls-files -z --cached --others --exclude-standard) |
     (cd "$root" && xargs -0 cp --parents -t "$source_dir")
 
 export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+SOURCE_DATE_EPOCH=$(git -c safe.directory="$root" -C "$root" log -1 --format=%ct)
 log=$out/build.log
 echo "Building the Debian packages of ZAV $version in $out (log: $log)"
 if ! (cd "$source_dir" && dpkg-buildpackage -us -uc -j2) >"$log" 2>&1; then
