@@ -18,7 +18,7 @@ debootstrap_packages=(debootstrap)
 startup_packages=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
-    wine wine64 fonts-wine nsis zip unzip python3 xvfb xauth xdotool xclip dbus-daemon imagemagick)
+    wine wine64 fonts-wine nsis zip unzip python3 xvfb xauth xdotool xclip dbus-daemon imagemagick git)
 web_packages=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation cmake ninja-build
     dpkg-dev xz-utils nodejs chromium python3 gzip)
 

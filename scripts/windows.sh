@@ -4,7 +4,8 @@
 # keeps it in a cache outside the checkout (scripts/windows/build-qt.sh), cross-builds zav.exe
 # and its tests into build-windows/, runs the tests under Wine in a private X server, makes the
 # zip and the installer with CPack, and installs, starts and uninstalls the installer under
-# Wine. On an older Debian the whole command runs inside a Debian 13 root
+# Wine; then builds zav.exe, the zip and the installer again in another folder and checks they
+# are the same bytes. On an older Debian the whole command runs inside a Debian 13 root
 # (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here.
 # Prints where each step's time went.
 set -euo pipefail
@@ -19,21 +20,27 @@ source "$root/scripts/lib/timed-steps.sh"
 build=$root/build-windows
 # The Wine prefix every Windows test and step of this build shares, made anew on every run.
 export WINEPREFIX=$(wine_prefix_of "$build")
+# Every time stamp in the outputs is the last commit's (the linker writes it into zav.exe, NSIS
+# into the installer, the files carry it into both packages), so two builds of a commit match.
+export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(git -c safe.directory="$root" -C "$root" log -1 --format=%ct)
 
 
 find_qt() {
     qt_prefix=$(bash "$root/scripts/windows/build-qt.sh")
 }
 
-build_program() {
-    cmake -S "$root" -B "$build" -G Ninja \
+build_program() { # build directory, CMake options
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" \
         -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX" \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-    cmake --build "$build" -j2
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j2
 }
 
 prepare_wine() {
@@ -50,10 +57,34 @@ run_tests() {
     (cd "$build" && in_private_session ctest -j2 --output-on-failure --timeout 300)
 }
 
+pack() { # build directory
+    # The packages keep each file's time: the build made them now.
+    touch -d "@$SOURCE_DATE_EPOCH" "$1"/zav.exe "$1"/README.txt "$1"/LICENSE.txt "$1"/THIRD-PARTY-NOTICES.txt
+    (cd "$1" && rm -f zav-*-win64.* && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+}
+
 make_packages() {
-    (cd "$build" && rm -f zav-*-win64.* && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
+    pack "$build"
     ls -l "$build"/zav-*-win64.zip "$build"/zav-*-win64.exe
     "$root/tests/windows/zip_contents.sh" "$(ls "$build"/zav-*-win64.zip)" "$build/zav.exe" README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt
+}
+
+# zav.exe, the zip and the installer built again, without the tests, in a folder of another
+# name and depth, must be the same bytes.
+same_from_another_folder() {
+    local again=$root/build-windows-again/in/another/folder status=0 name
+    rm -rf "$root/build-windows-again"
+    build_program "$again" -DBUILD_TESTING=OFF >/dev/null
+    pack "$again"
+    for name in zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" "$(basename "$(ls "$build"/zav-*-win64.exe)")"; do
+        if cmp -s "$build/$name" "$again/$name"; then
+            echo "same: $name"
+        else
+            echo "FAIL: $name differs between $build and $again (diffoscope shows where)"
+            status=1
+        fi
+    done
+    return "$status"
 }
 
 test_installer() {
@@ -62,11 +93,12 @@ test_installer() {
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
 step "Qt for Windows (built once, then cached)" find_qt
-step "zav.exe and its tests" build_program
+step "zav.exe and its tests" build_program "$build"
 step "Wine prefix" prepare_wine
 step "tests under Wine" run_tests
 step "zip and installer" make_packages
 step "installer under Wine" test_installer
+step "the same bytes from another folder" same_from_another_folder
 
 echo
 echo "zav.exe: $(stat -c %s "$build/zav.exe") bytes;" \

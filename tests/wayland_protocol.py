@@ -1,4 +1,5 @@
-"""What a program asked of the Wayland compositor, read from its WAYLAND_DEBUG=client log.
+"""What a program asked of the Wayland compositor, read from its WAYLAND_DEBUG=client log
+(objects are written type@id by libwayland before 1.23, type#id since).
 
 Prints, as JSON, each top-level window the program made: its title, app id, minimum and maximum
 size, and the title the window it named as its parent had at that moment (null for none). A
@@ -11,7 +12,7 @@ import json
 import re
 import sys
 
-REQUEST = re.compile(r'->\s*xdg_toplevel@(\d+)\.(\w+)\((.*)\)\s*$')
+REQUEST = re.compile(r'->\s*xdg_toplevel[@#](\d+)\.(\w+)\((.*)\)\s*$')
 
 
 def arguments(text):
@@ -38,7 +39,7 @@ def main():
             elif request == "set_parent":
                 # Object ids come back into use once a window goes: the parent is named by
                 # the title it has now.
-                parent = re.match(r'xdg_toplevel@(\d+)', args[0]) if args else None
+                parent = re.match(r'xdg_toplevel[@#](\d+)', args[0]) if args else None
                 window["parent_title"] = live.get(int(parent.group(1)), {}).get("title") if parent else None
             elif request == "destroy":
                 made.append(live.pop(ident))

@@ -124,6 +124,9 @@ echo "the program asked for: $main"
 python3 - "$(windows_seen)" "$main" <<'CHECK' || status=1
 import json, sys
 seen = [w for w in json.loads(sys.argv[1]) if w["title"] == "ZAV Aplication"][0]
+if not sys.argv[2]:
+    print("FAIL: main window: the program's Wayland log shows no window of that title")
+    sys.exit(1)
 asked = json.loads(sys.argv[2])
 problems = []
 if seen["app_id"] != "fr.zav.zav":
