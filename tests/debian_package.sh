@@ -50,7 +50,12 @@ dpkg-deb -x "$(ls "$first"/zav-dbgsym_*_"$arch".deb)" "$work/debug"
 # Debian's C start-up files (crt1.o, crti.o) carry no control-flow protection mark, so the linker
 # drops the one every object of ZAV's carries, on Debian 12 and 13 alike: the mark is checked on
 # ZAV's own code instead, in the compiler options each of its objects records.
-hardening-check --nocfprotection "$work/unpacked/usr/bin/zav" || fail "hardening-check fails on /usr/bin/zav"
+# Debian 13's hardening-check also asks for AArch64's branch protection, on every architecture.
+skips=(--nocfprotection)
+if [ "$arch" != arm64 ] && hardening-check --help 2>&1 | grep -q -e '--nobranchprotection'; then
+    skips+=(--nobranchprotection)
+fi
+hardening-check "${skips[@]}" "$work/unpacked/usr/bin/zav" || fail "hardening-check fails on /usr/bin/zav"
 if [ "$arch" = amd64 ] || [ "$arch" = i386 ]; then
     producers=$(readelf --debug-dump=info "$work"/debug/usr/lib/debug/.build-id/*/*.debug 2>/dev/null |
         grep -A1 'DW_AT_producer' | grep -o 'GNU C++[^)]*' | sort -u || true)
