@@ -48,22 +48,30 @@ echo "== hardening-check"
 dpkg-deb -x "$deb" "$work/unpacked"
 dpkg-deb -x "$(ls "$first"/zav-dbgsym_*_"$arch".deb)" "$work/debug"
 # Debian's C start-up files (crt1.o, crti.o) carry no control-flow protection mark, so the linker
-# drops the one every object of ZAV's carries, on Debian 12 and 13 alike: the mark is checked on
-# ZAV's own code instead, in the compiler options each of its objects records.
+# drops the one every object of ZAV's carries, on Debian 12 and 13 alike; and a program may hold
+# no function big enough for stack clash probes. Both are checked on ZAV's own code instead, in
+# the compiler options each of its objects records in the debug symbols.
 # Debian 13's hardening-check also asks for AArch64's branch protection, on every architecture.
 skips=(--nocfprotection)
-if [ "$arch" != arm64 ] && hardening-check --help 2>&1 | grep -q -e '--nobranchprotection'; then
+if [ "$arch" != arm64 ] && grep -q -e 'nobranchprotection' "$(command -v hardening-check)"; then
     skips+=(--nobranchprotection)
 fi
 hardening-check "${skips[@]}" "$work/unpacked/usr/bin/zav" || fail "hardening-check fails on /usr/bin/zav"
+producers=$(readelf --debug-dump=info "$work"/debug/usr/lib/debug/.build-id/*/*.debug 2>/dev/null |
+    grep -A1 'DW_AT_producer' | grep -o 'GNU C++[^)]*' | sort -u || true)
+[ -n "$producers" ] || fail "no compiler options recorded in the debug symbols"
+required=(-fstack-clash-protection)
 if [ "$arch" = amd64 ] || [ "$arch" = i386 ]; then
-    producers=$(readelf --debug-dump=info "$work"/debug/usr/lib/debug/.build-id/*/*.debug 2>/dev/null |
-        grep -A1 'DW_AT_producer' | grep -o 'GNU C++[^)]*' | sort -u || true)
-    [ -n "$producers" ] || fail "no compiler options recorded in the debug symbols"
-    without=$(grep -v -e '-fcf-protection' <<<"$producers" || true)
-    [ -z "$without" ] || fail "code built without -fcf-protection: $without"
-    [ -n "$producers" ] && [ -z "$without" ] && echo " Control flow integrity: -fcf-protection on every object of ZAV's"
+    required+=(-fcf-protection)
 fi
+for option in "${required[@]}"; do
+    without=$(grep -v -e "$option" <<<"$producers" || true)
+    if [ -n "$producers" ] && [ -z "$without" ]; then
+        echo " $option: on every object of ZAV's"
+    else
+        fail "code built without $option: $without"
+    fi
+done
 
 echo "== fields"
 depends=$(dpkg-deb -f "$deb" Depends)
