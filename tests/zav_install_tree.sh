@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The install tree: `cmake --install` puts the program, its desktop entry, its icons, its
 # AppStream file and its manual pages in place, each file passes its validator, and the installed
-# program starts from its desktop entry's Exec line and shows the main window. (The Debian
+# program starts from its desktop entry's Exec line and shows the main window, whose X11 class is
+# the one the desktop entry names. (The Debian
 # package made of it is checked by debian_package.sh.)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
@@ -46,6 +47,14 @@ done
 exec_line=$(sed -n 's/^Exec=//p' "$work/prefix/share/applications/fr.zav.zav.desktop")
 PATH="$work/prefix/bin:$PATH" $exec_line &
 app=$!
-wait_for_main_window >/dev/null || { echo "FAIL: the installed program shows no main window"; status=1; }
+if window=$(wait_for_main_window); then
+    # X11 desktops match a window to its launcher entry by the window's class.
+    class=$(sed -n 's/^StartupWMClass=//p' "$work/prefix/share/applications/fr.zav.zav.desktop")
+    timeout 10 xdotool search --class "^${class}\$" | grep -q -x "$window" \
+        || { echo "FAIL: the main window's X11 class is not the desktop entry's StartupWMClass '$class'"; status=1; }
+else
+    echo "FAIL: the installed program shows no main window"
+    status=1
+fi
 [ "$status" -eq 0 ] && echo "installed files valid, installed program starts"
 exit "$status"
