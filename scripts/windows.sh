@@ -38,8 +38,13 @@ build_program() { # build directory, CMake options
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" \
         -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+    # The time stamp is in what the linker and Qt's resource compiler make, and the build does
+    # not see it change: after a new commit, they are made again.
+    if [ "$(cat "$dir/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+        find "$dir" \( -name '*.exe' -o -path '*/.qt/rcc/*.cpp' \) -delete
+        echo "$SOURCE_DATE_EPOCH" >"$dir/source-date-epoch"
+    fi
     cmake --build "$dir" -j2
 }
 
@@ -93,7 +98,8 @@ test_installer() {
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
 step "Qt for Windows (built once, then cached)" find_qt
-step "zav.exe and its tests" build_program "$build"
+step "zav.exe and its tests" build_program "$build" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX"
 step "Wine prefix" prepare_wine
 step "tests under Wine" run_tests
 step "zip and installer" make_packages

@@ -87,9 +87,15 @@ echo "== installed, started from the launcher, removed"
 fs=$work/root
 mkdir -p "$fs/var/lib/dpkg/info" "$fs/var/lib/dpkg/updates"
 touch "$fs/var/lib/dpkg/status"
-in_root() { dpkg --force-not-root --root="$fs" --log=/dev/null "$@"; }
+# dpkg looks for ldconfig and start-stop-daemon on the PATH, which for an ordinary user may lack
+# the system folders.
+in_root() { PATH="$PATH:/usr/sbin:/sbin" dpkg --force-not-root --root="$fs" --log=/dev/null "$@"; }
 # The root holds no other package, so what it depends on is taken from this machine.
-in_root --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg cannot install the package"; }
+if ! in_root --force-depends -i "$deb" >"$work/dpkg.log" 2>&1; then
+    cat "$work/dpkg.log"
+    fail "dpkg cannot install the package"
+    exit 1
+fi
 for file in usr/bin/zav usr/share/applications/fr.zav.zav.desktop usr/share/icons/hicolor/48x48/apps/fr.zav.zav.png \
     usr/share/man/man1/zav.1.gz usr/share/man/fr/man1/zav.1.gz usr/share/doc/zav/copyright; do
     [ -e "$fs/$file" ] || fail "not installed: /$file"
