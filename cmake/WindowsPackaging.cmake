@@ -27,6 +27,10 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_PACKAGE_EXECUTABLES zav ZAV)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A 64-bit installer for a 64-bit program (NSIS makes 32-bit ones unless told).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# A 64-bit installer for a 64-bit program (NSIS makes 32-bit ones unless told). Only ZAV's own
+# files go in with their dates (the last commit's): the options page file CPack writes afresh for
+# each installer goes in without, so that two builds give the same installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave on")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "SetDateSave off")
 include(CPack)

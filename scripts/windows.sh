@@ -42,7 +42,7 @@ build_program() { # build directory, CMake options
     # The time stamp is in what the linker and Qt's resource compiler make, and the build does
     # not see it change: after a new commit, they are made again.
     if [ "$(cat "$dir/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
-        find "$dir" \( -name '*.exe' -o -path '*/.qt/rcc/*.cpp' \) -delete
+        find "$dir" \( -name '*.exe' -o -path '*/.qt/rcc/qrc_*.cpp' ! -name '*_init.cpp' \) -delete
         echo "$SOURCE_DATE_EPOCH" >"$dir/source-date-epoch"
     fi
     cmake --build "$dir" -j2

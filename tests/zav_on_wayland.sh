@@ -181,7 +181,11 @@ ended() { ! kill -0 "$app"; }
 if wait_until 30 ended; then
     app_status=0
     wait "$app" || app_status=$?
-    [ "$app_status" -eq 0 ] || fail "the program ended with status $app_status after Fichier -> Quitter"
+    if [ "$app_status" -ne 0 ]; then
+        # What it printed besides the protocol log.
+        grep -v -E '^\[ *[0-9]+\.[0-9]+\]' zav.log | tail -n 40
+        fail "the program ended with status $app_status after Fichier -> Quitter"
+    fi
 else
     fail "the program still runs 30 s after Fichier -> Quitter"
 fi
