@@ -20,13 +20,16 @@ if [ "$(id -u)" -eq 0 ]; then
     # A sanitizer build's settings go along, its leak suppressions copied too.
     settings=()
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-        [ -n "${!name:-}" ] && settings+=("$name=${!name}")
+        value=${!name:-}
+        [ -n "$value" ] || continue
+        if [[ "$name" == LSAN_OPTIONS && "$value" == *suppressions=* ]]; then
+            suppressions=${value#*suppressions=}
+            suppressions=${suppressions%%:*}
+            cp "$suppressions" "$copy/lsan.supp"
+            value=${value/"$suppressions"/$copy/lsan.supp}
+        fi
+        settings+=("$name=$value")
     done
-    if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
-        suppressions=${LSAN_OPTIONS#*suppressions=}
-        cp "${suppressions%%:*}" "$copy/lsan.supp"
-        settings+=("LSAN_OPTIONS=${LSAN_OPTIONS/"${suppressions%%:*}"/$copy/lsan.supp}")
-    fi
     chmod -R a+rX "$copy"
     runuser -u nobody -- env -i PATH="$PATH" LANG=C.UTF-8 "${settings[@]}" \
         bash "$copy/$(basename "$0")" "$copy/zav" "$copy/reference.txt" && exit 0
