@@ -206,7 +206,11 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("allDifferent");
         QTest::newRow("SEND+MORE MAX") << "send-more-max.txt" << "Mthode11" << true;
+        QTest::newRow("SEND+MORE MOY") << "send-more-max.txt" << "Mthode21" << true;
+        QTest::newRow("SEND+MORE sans optimisation") << "send-more-max.txt" << "Mthode31" << true;
+        QTest::newRow("magic MAX") << "magic-moy.txt" << "RsolutionavecuneoptimisationMAX1" << true;
         QTest::newRow("magic MOY") << "magic-moy.txt" << "RsolutionavecuneoptimisationMOY1" << true;
+        QTest::newRow("magic first only") << "magic-first.txt" << "Uneseullesoultion1" << true;
         QTest::newRow("SEND+MORE letters may repeat")
             << "send-more-letters-may-repeat.txt" << "Rsoudreleproblme1" << false;
     }
@@ -225,9 +229,11 @@ private slots:
     void resultsAreaCanBeSelectedCopiedAndScrolled()
     {
         form1().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+        QVERIFY(QTest::qWaitForWindowActive(&form1()));
         Item(form1(), "Mthode11")->trigger();
         QPlainTextEdit* memo = Memo(form1());
+        // A keyboard user selects and copies straight after the command.
+        QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const int atEnd = memo->verticalScrollBar()->value(); // the command left the end in view
         QVERIFY(atEnd > 0);
@@ -238,7 +244,6 @@ private slots:
         QApplication::sendEvent(memo->viewport(), &wheel);
         QVERIFY(memo->verticalScrollBar()->value() < atEnd);
 
-        memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);

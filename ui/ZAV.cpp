@@ -148,6 +148,9 @@ void TForm1::RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command)
     const ResultsAreaBinding binding(memoArea_);
     puzzleMenu->menuAction()->setEnabled(false);
     Memo1->show();
+    // The results are the window's one control: a keyboard user selects and copies them
+    // straight after the command, without first moving the focus there.
+    Memo1->setFocus(Qt::OtherFocusReason);
     WriteHeadings(command);
     statusText_->setText(QStringLiteral("Recherche des solutions en cours ..."));
     {
