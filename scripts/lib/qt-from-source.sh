@@ -13,21 +13,28 @@
 qt_from_source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$qt_from_source_root/scripts/lib/apt-sources.sh"
 qt_cache_root=${ZAV_CACHE:-/var/cache/zav}
+qt_left_out_of_debian_series=$qt_from_source_root/scripts/qt-patches/left-out-of-debian-series
 
 # Sets qt_prefix to the cache folder of a Qt built with these configure arguments, building it
 # first when it is not there.
-#   build_qt_from_source LABEL NAME KEY_TEXT MINUTES CONFIGURE_ARGUMENT...
+#   build_qt_from_source LABEL NAME KEY_TEXT MINUTES PATCH_FOLDER CONFIGURE_ARGUMENT...
 # LABEL names the target in messages ("Windows"), NAME in the folder's name ("mingw64-gcc14");
-# KEY_TEXT is whatever else the build depends on; MINUTES is how long it took here.
+# KEY_TEXT is whatever else the build depends on; MINUTES is how long it took here;
+# PATCH_FOLDER holds the series of our own patches applied on top of Debian's.
 build_qt_from_source() {
-    local label=$1 name=$2 key_text=$3 minutes=$4
-    shift 4
+    local label=$1 name=$2 key_text=$3 minutes=$4 patches=$5
+    shift 5
     local qt_version qt_upstream key folder log work
     qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) || { echo "build-qt: qt6-base-dev is not installed" >&2; return 1; }
     qt_upstream=${qt_version%%+*}
     # Where the checkout lies does not change the Qt built (a toolchain file counts by its text,
-    # in KEY_TEXT), so a fresh clone elsewhere finds the same cache folder.
-    key=$(printf '%s\n' "$qt_version" "$key_text" "${@//$qt_from_source_root/CHECKOUT}" | sha256sum | cut -c1-10)
+    # in KEY_TEXT), so a fresh clone elsewhere finds the same cache folder. Our patches count by
+    # their text, in the order of their series, and so does what is left out of Debian's.
+    local patch_files
+    patch_files=$(_qt_patch_files "$patches") || return 1
+    key=$( { printf '%s\n' "$qt_version" "$key_text" "${@//$qt_from_source_root/CHECKOUT}"
+        cat "$qt_left_out_of_debian_series"
+        while read -r file; do [ -z "$file" ] || cat "$file"; done <<<"$patch_files"; } | sha256sum | cut -c1-10)
     folder="qt-$qt_version-$name-$key"
     qt_prefix=$qt_cache_root/$folder
     log=$qt_cache_root/$folder.log
@@ -59,6 +66,7 @@ build_qt_from_source() {
     : >"$log"
 
     qt_fetch_source "$qt_version" "$work" "$log" || return 1
+    qt_apply_patches "$work/src" "$patches" "$log" || return 1
     mkdir "$work/build"
 
     echo "Configuring Qt $qt_upstream for $label" >&2
@@ -90,8 +98,37 @@ qt_fetch_source() { # version, folder, log
     apt-get "${private_apt[@]}" update >>"$log" 2>&1 || { _qt_step_failed "reading the source lists" "$log"; return 1; }
     (cd "$work" && apt-get "${private_apt[@]}" source --download-only "qt6-base=$version") >>"$log" 2>&1 \
         || { _qt_step_failed "fetching the source" "$log"; return 1; }
-    mkdir "$work/src"
-    tar -xf "$(ls "$work"/qt6-base_*.orig.tar.*)" -C "$work/src" --strip-components=1
+    (cd "$work" && dpkg-source --skip-patches -x qt6-base_*.dsc src) >>"$log" 2>&1 \
+        || { _qt_step_failed "unpacking the source" "$log"; return 1; }
+    # Debian's patch series as Debian builds it, less what a static cross build must not have.
+    local series=$work/src/debian/patches/series
+    grep -v -x -F -f <(grep -v '^#' "$qt_left_out_of_debian_series") "$series" >"$series.ours" || true
+    mv "$series.ours" "$series"
+    qt_apply_patches "$work/src" "$work/src/debian/patches" "$log" || return 1
+}
+
+# The patch files a series folder names in its "series" file, one a line, in order.
+_qt_patch_files() { # patch folder
+    local patch
+    [ -f "$1/series" ] || { echo "build-qt: $1/series is missing" >&2; return 1; }
+    while read -r patch; do
+        case "$patch" in '' | '#'*) continue ;; esac
+        [ -f "$1/$patch" ] || { echo "build-qt: $1/series names $patch, which is not there" >&2; return 1; }
+        echo "$1/$patch"
+    done <"$1/series"
+}
+
+# Applies the patches of a series folder to the source in FOLDER, in order; a patch that does
+# not apply stops the build with its name.
+qt_apply_patches() { # source folder, patch folder, log
+    local source=$1 log=$3 files file
+    files=$(_qt_patch_files "$2") || return 1
+    while read -r file; do
+        [ -n "$file" ] || continue
+        echo "Applying $file" >>"$log"
+        patch -d "$source" -p1 --forward --batch <"$file" >>"$log" 2>&1 \
+            || { echo "build-qt: the patch $file does not apply to Qt's source" >&2; return 1; }
+    done <<<"$files"
 }
 
 _qt_step_failed() { # step, log
