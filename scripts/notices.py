@@ -67,8 +67,10 @@ Qt {qt_version.split('+')[0]} (Qt Core, Qt Gui, Qt Widgets and their platform pl
 Licence: GNU Lesser General Public License v3.0 only (LGPL-3.0-only), whose text follows,
 with the GNU General Public License v3.0 it builds on.
 Source: Debian's qt6-base source package, version {qt_version}
-(apt-get source qt6-base={qt_version}), built with the options in ZAV's
-scripts/lib/qt-from-source.sh. ZAV links Qt statically; to link it with another Qt, build ZAV
+(apt-get source qt6-base={qt_version}) with Debian's patch series applied, less what ZAV's
+scripts/qt-patches/left-out-of-debian-series names, then ZAV's own patches in
+scripts/qt-patches/{kind}/, built with the options in ZAV's scripts/lib/qt-from-source.sh and
+scripts/{kind}/build-qt.sh. ZAV links Qt statically; to link it with another Qt, build ZAV
 from its source, which is free to use under the MIT licence, with that Qt.
 {RULE}
 """]

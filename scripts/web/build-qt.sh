@@ -2,7 +2,8 @@
 # Builds a static, single-threaded Qt for WebAssembly with Debian's emscripten, once, from the
 # source of the very Qt the build machine has (scripts/lib/qt-from-source.sh). Single-threaded
 # so that any static web host serves the page, with none of the headers shared memory needs.
-# OpenGL stays: Qt's web platform composes its windows with it (WebGL).
+# OpenGL stays: Qt's web platform composes its windows with it (WebGL). The program brings
+# Liberation Sans, so Qt's own DejaVu fonts stay out (scripts/qt-patches/web).
 # Prints the cache folder on standard output, and what it does on standard error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -14,10 +15,11 @@ package_versions=$(dpkg-query -W -f='${Package} ${Version}\n' emscripten) \
     || { echo "build-qt: emscripten is not installed" >&2; exit 1; }
 
 build_qt_from_source "the web" "wasm-emscripten$(emscripten_version)-static" "$package_versions
-$(cat "$emscripten_toolchain_file")" 11 \
+$(cat "$emscripten_toolchain_file")" 11 "$root/scripts/qt-patches/web" \
     "${qt_common_configure_options[@]}" -platform wasm-emscripten -no-feature-thread \
     -qt-host-path "$qt_host_prefix" -- \
     -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain_file" \
+    -DQT_WASM_FALLBACK_FONT_FAMILY="Liberation Sans" \
     -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir"
 echo "$qt_prefix"
