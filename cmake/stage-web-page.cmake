@@ -3,6 +3,9 @@
 # whatever encoding the web server sends it in.
 file(MAKE_DIRECTORY ${PAGE_DIR})
 file(SIZE ${PROGRAM_DIR}/zav.wasm ZAV_WASM_BYTES)
+# The narrowest page that holds the main window whole: its 373-pixel client area, the frame Qt
+# draws around it in the page, and a margin on either side.
+set(ZAV_PAGE_MIN_WIDTH 400)
 configure_file(${SOURCE_DIR}/data/web/index.html.in ${PAGE_DIR}/index.html @ONLY)
 file(COPY ${PROGRAM_DIR}/zav.js ${PROGRAM_DIR}/zav.wasm ${SOURCE_DIR}/data/web/loader.js
   ${SOURCE_DIR}/ui/images/zav.ico ${NOTICES_DIR}/LICENSE.txt ${NOTICES_DIR}/THIRD-PARTY-NOTICES.txt

@@ -1,5 +1,5 @@
-// Starts ZAV in the page: downloads zav.wasm with a progress bar, hands the page's screen
-// element to Qt and runs the program; when that cannot be done, says why in French.
+// Starts ZAV in the page: downloads and compiles zav.wasm with a progress bar, hands the page's
+// screen element to Qt and runs the program; when that cannot be done, says why in French.
 "use strict";
 
 function zavShowFailure(text) {
@@ -17,30 +17,51 @@ function zavMegabytes(bytes) {
     return (bytes / 1e6).toLocaleString("fr-FR", { minimumFractionDigits: 1, maximumFractionDigits: 1 }) + " Mo";
 }
 
+function zavShowProgress(received) {
+    document.getElementById("progress").value = Math.min(received, zavWasmBytes);
+    document.getElementById("message").textContent =
+        `Chargement de ZAV… ${zavMegabytes(received)} sur ${zavMegabytes(zavWasmBytes)}`;
+}
+
+// The body of a response, passed on unchanged while the progress bar counts its bytes.
+function zavCountedBody(response, download) {
+    return response.body.pipeThrough(new TransformStream({
+        transform(chunk, controller) {
+            download.received += chunk.length;
+            zavShowProgress(download.received);
+            controller.enqueue(chunk);
+        },
+        flush() {
+            download.complete = true;
+        },
+    }));
+}
+
 // Reads a response to its end, showing on the progress bar how many bytes have come.
-async function zavReadWithProgress(response) {
-    const progress = document.getElementById("progress");
-    const message = document.getElementById("message");
-    const chunks = [];
-    let received = 0;
-    const reader = response.body.getReader();
-    for (;;) {
-        const { done, value } = await reader.read();
-        if (done) {
-            break;
+async function zavReadWithProgress(response, download) {
+    return new Uint8Array(await new Response(zavCountedBody(response, download)).arrayBuffer());
+}
+
+// Downloads and compiles zav.wasm. Served as application/wasm, it is compiled while it
+// downloads; a server that sends another type gets it read whole first, then compiled.
+async function zavInstantiate(imports) {
+    const download = { received: 0, complete: false };
+    try {
+        const response = await fetch("zav.wasm");
+        if (!response.ok) {
+            throw new Error(`erreur HTTP ${response.status}`);
         }
-        chunks.push(value);
-        received += value.length;
-        progress.value = Math.min(received, zavWasmBytes);
-        message.textContent = `Chargement de ZAV… ${zavMegabytes(received)} sur ${zavMegabytes(zavWasmBytes)}`;
+        const type = response.headers.get("Content-Type") ?? "";
+        if (typeof WebAssembly.instantiateStreaming === "function" && type.split(";")[0].trim() === "application/wasm") {
+            const counted = new Response(zavCountedBody(response, download), { headers: { "Content-Type": type } });
+            return await WebAssembly.instantiateStreaming(counted, imports);
+        }
+        const bytes = await zavReadWithProgress(response, download);
+        return await WebAssembly.instantiate(bytes, imports);
+    } catch (error) {
+        // What broke off the download is a loading failure; the rest is a failure to start.
+        throw download.complete ? error : Object.assign(new Error(error.message), { zavLoading: true });
     }
-    const bytes = new Uint8Array(received);
-    let offset = 0;
-    for (const chunk of chunks) {
-        bytes.set(chunk, offset);
-        offset += chunk.length;
-    }
-    return bytes;
 }
 
 async function zavStart() {
@@ -57,25 +78,11 @@ async function zavStart() {
             qtContainerElements: [screen],
             noInitialRun: true,
             instantiateWasm(imports, instantiated) {
-                (async () => {
-                    let bytes;
-                    try {
-                        const response = await fetch("zav.wasm");
-                        if (!response.ok) {
-                            throw new Error(`erreur HTTP ${response.status}`);
-                        }
-                        bytes = await zavReadWithProgress(response);
-                    } catch (error) {
-                        zavShowFailure(zavLoadFailureText("zav.wasm", error.message));
-                        return;
-                    }
-                    try {
-                        const result = await WebAssembly.instantiate(bytes, imports);
-                        instantiated(result.instance, result.module);
-                    } catch (error) {
-                        zavShowFailure(`ZAV n’a pas pu démarrer : ${error.message}`);
-                    }
-                })();
+                zavInstantiate(imports).then(
+                    (result) => instantiated(result.instance, result.module),
+                    (error) => zavShowFailure(error.zavLoading
+                        ? zavLoadFailureText("zav.wasm", error.message)
+                        : `ZAV n’a pas pu démarrer : ${error.message}`));
                 return {}; // the exports come later, through instantiated()
             },
             onAbort(text) {
