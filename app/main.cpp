@@ -16,8 +16,6 @@ int main(int argc, char* argv[])
     platformStartup.Finish();
     PrepareApplication();
     ApplicationWindows windows;
-    // In its normal state, at its fixed size: show() would make it full screen where the
-    // platform shows new windows so (a web page).
-    windows.Form1.showNormal();
+    ShowMainWindow(windows.Form1);
     return QApplication::exec();
 }

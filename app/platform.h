@@ -3,13 +3,14 @@
 #include <QString>
 
 class QDialog;
+class QWidget;
 
 #include <memory>
 #include <string>
 
 // What only some platforms need, behind one seam: CMake builds this header with
 // platform_linux.cpp on Linux, platform_windows.cpp on Windows and platform_web.cpp on the web
-// (WebAssembly); both desktops add modal_dialog_nested.cpp. Nothing else in the program differs
+// (WebAssembly); both desktops add platform_desktop.cpp. Nothing else in the program differs
 // between platforms.
 
 // Why Qt would have no window system to show the main window on, in one sentence for the
@@ -19,6 +20,9 @@ std::string MissingDisplayReason();
 // The folder holding Qt's own translations (qtbase_fr.qm): the system's on Linux, the copy
 // built into the program elsewhere.
 QString QtTranslationsFolder();
+
+// Shows the main window in its normal state, at its fixed size, with the keyboard's focus.
+void ShowMainWindow(QWidget& window);
 
 // Shows a dialog modally. On the desktop it returns once the dialog is closed. A web page has
 // no nested event loop to wait in (without Asyncify, which would cost a third more download

@@ -3,14 +3,57 @@
 #include <QDialog>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTranslator>
+#include <QApplication>
+
+#include <algorithm>
+#include <QWidget>
 
 // The web (WebAssembly): the page is the window system, always there. It has none of the
 // fonts the windows are laid out with and no system translations, so both travel inside the
 // program.
 
-struct PlatformStartup::Work {
-    bool fontsAdded = false;
+namespace {
+
+// Qt's web platform names its switch for screen readers in English, and qtbase_fr.qm has no
+// French for it.
+class WebPlatformTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (qstrcmp(context, "QWasmAccessibility") == 0 && qstrcmp(sourceText, "Enable Screen Reader") == 0) {
+            return QStringLiteral("Activer le lecteur d’écran");
+        }
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
 };
+
+// Keeps every top-level window whole and centred in the page when the page changes size (a
+// browser window made smaller, a tablet turned): the page is the screen, and a window left
+// where it was could end up partly outside it, with no way to scroll to it.
+void CentreWindowsIn(const QRect& screen)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() == Qt::Popup) {
+            continue;
+        }
+        const QRect frame = window->frameGeometry();
+        const QPoint centred(screen.x() + std::max(0, (screen.width() - frame.width()) / 2),
+                             screen.y() + std::max(0, (screen.height() - frame.height()) / 2));
+        window->move(centred);
+    }
+}
+
+} // namespace
+
+struct PlatformStartup::Work { };
 
 std::string MissingDisplayReason()
 {
@@ -20,6 +63,15 @@ std::string MissingDisplayReason()
 QString QtTranslationsFolder()
 {
     return QStringLiteral(":/translations");
+}
+
+void ShowMainWindow(QWidget& window)
+{
+    // In its normal state: show() makes a new window full screen in a page.
+    window.showNormal();
+    // Qt asks the page to focus the window before it is displayed, which the page refuses;
+    // asked again now that it is, the keys go to it from the start, with no click first.
+    window.activateWindow();
 }
 
 void ShowModal(QDialog& dialog)
@@ -35,18 +87,22 @@ void ShowModal(QDialog& dialog)
 PlatformStartup::PlatformStartup()
     : work_(std::make_unique<Work>())
 {
+    // The program takes no text input. Qt's web input context would hold the page's keyboard
+    // focus in an input element of its own, which loses it when a menu or dialog closes, and
+    // commits what is typed to the focus widget even when that is read-only; without it, keys
+    // go to the active window as on the desktop.
+    qputenv("QT_IM_MODULE", "none");
 }
 
 PlatformStartup::~PlatformStartup() = default;
 
 void PlatformStartup::Finish()
 {
-    if (work_->fontsAdded) {
-        return;
-    }
     const QDir fonts(QStringLiteral(":/fonts"));
     for (const QString& file : fonts.entryList(QDir::Files)) {
         QFontDatabase::addApplicationFont(fonts.filePath(file));
     }
-    work_->fontsAdded = true;
+    QCoreApplication::installTranslator(new WebPlatformTexts(QCoreApplication::instance()));
+    QScreen* page = QGuiApplication::primaryScreen();
+    QObject::connect(page, &QScreen::availableGeometryChanged, page, &CentreWindowsIn);
 }
