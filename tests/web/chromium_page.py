@@ -39,8 +39,15 @@ WINDOWS_JS = """(() => {
     });
 })()"""
 
-KEY_CODES = {"Enter": ("Enter", 13), "Escape": ("Escape", 27), "Tab": ("Tab", 9), "Space": ("Space", 32)}
-ALT, CONTROL = 1, 2
+KEY_CODES = {"Enter": ("Enter", 13), "Escape": ("Escape", 27), "Tab": ("Tab", 9), "Space": ("Space", 32),
+             "Backspace": ("Backspace", 8)}
+# The DevTools protocol's modifier bits; META is Cmd on a Mac.
+ALT, CONTROL, META, SHIFT = 1, 2, 4, 8
+MODIFIER_KEYS = ((ALT, "Alt", "AltLeft", 18), (CONTROL, "Control", "ControlLeft", 17),
+                 (META, "Meta", "MetaLeft", 91), (SHIFT, "Shift", "ShiftLeft", 16))
+# What Chromium on a Mac says of itself.
+MAC_USER_AGENT = ("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+                  "Chrome/131.0.0.0 Safari/537.36")
 
 
 class PageError(Exception):
@@ -220,26 +227,65 @@ class Browser:
         wait_until(f"the window {title!r} to close", seconds,
                    lambda: None if any(w["title"] == title for w in self.windows()) else True)
 
-    def key(self, key, modifiers=0):
-        """Presses and releases one key: a letter, or a name from KEY_CODES."""
+    def key(self, key, modifiers=0, code=None):
+        """Presses and releases one key: a character, or a name from KEY_CODES. CODE names the
+        physical key where the character alone does not (a Mac's Option+S types "ß" on KeyS)."""
         if len(key) == 1:
-            code, key_code, text = f"Key{key.upper()}", ord(key.upper()), key
+            code = code or f"Key{key.upper()}"
+            key_code, text = ord(code[-1]), key
         else:
             (code, key_code), text = KEY_CODES[key], ("\r" if key == "Enter" else " " if key == "Space" else "")
-        if modifiers & (ALT | CONTROL):
+        if modifiers & (ALT | CONTROL | META) or key == "Backspace":
             text = ""
         common = {"key": " " if key == "Space" else key, "code": code, "windowsVirtualKeyCode": key_code,
                   "modifiers": modifiers}
-        for modifier, name, number in ((ALT, "Alt", 18), (CONTROL, "Control", 17)):
-            if modifiers & modifier:
-                self.send("Input.dispatchKeyEvent", type="rawKeyDown", key=name, code=f"{name}Left",
-                          windowsVirtualKeyCode=number, modifiers=modifiers)
+        held = [m for m in MODIFIER_KEYS if modifiers & m[0]]
+        for _, name, name_code, number in held:
+            self.send("Input.dispatchKeyEvent", type="rawKeyDown", key=name, code=name_code,
+                      windowsVirtualKeyCode=number, modifiers=modifiers)
         self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text, **common)
         self.send("Input.dispatchKeyEvent", type="keyUp", **common)
-        for modifier, name, number in ((CONTROL, "Control", 17), (ALT, "Alt", 18)):
-            if modifiers & modifier:
-                self.send("Input.dispatchKeyEvent", type="keyUp", key=name, code=f"{name}Left",
-                          windowsVirtualKeyCode=number, modifiers=0)
+        for _, name, name_code, number in reversed(held):
+            self.send("Input.dispatchKeyEvent", type="keyUp", key=name, code=name_code,
+                      windowsVirtualKeyCode=number, modifiers=0)
+
+    def type_text(self, text):
+        """Types characters as a keyboard does, one key each."""
+        for character in text:
+            self.key(character)
+
+    def emulate_mac(self):
+        """Makes the page see a Mac (navigator.platform and the user agent); before navigating."""
+        self.send("Emulation.setUserAgentOverride", userAgent=MAC_USER_AGENT, platform="MacIntel")
+
+    def emulate_screen(self, width, height, touch=False, scale=1):
+        """A screen of WIDTH x HEIGHT CSS pixels; with TOUCH, a phone or tablet: a touch screen,
+        a mobile browser's viewport, no mouse."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                  mobile=touch, screenWidth=width, screenHeight=height)
+        if touch:
+            self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def tap(self, x, y):
+        """A finger's tap at (x, y), in the page's CSS pixels (also where a phone shows the page
+        scaled)."""
+        point = {"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1}
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def accessibility_nodes(self):
+        """The page's accessibility tree as a screen reader gets it: (role, name, value) of each
+        node that is not ignored, in the tree's order."""
+        self.send("Accessibility.enable")
+        nodes = self.send("Accessibility.getFullAXTree")["nodes"]
+        return [(node.get("role", {}).get("value", ""), node.get("name", {}).get("value", ""),
+                 node.get("value", {}).get("value", ""), node.get("backendDOMNodeId"))
+                for node in nodes if not node.get("ignored")]
+
+    def activate(self, backend_node):
+        """What a screen reader does to a button: its default action, a click."""
+        remote = self.send("DOM.resolveNode", backendNodeId=backend_node)["object"]["objectId"]
+        self.send("Runtime.callFunctionOn", objectId=remote, functionDeclaration="function () { this.click(); }")
 
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):

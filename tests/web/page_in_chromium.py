@@ -1,15 +1,28 @@
-"""ZAV's web page in headless Chromium, used as a person uses it.
+"""ZAV's web page in headless Chromium, used as the people it is for use it.
 
-    python3 page_in_chromium.py PAGE_FOLDER REFERENCE_FOLDER [--screenshots FOLDER]
-    python3 page_in_chromium.py --without-wasm PAGE_FOLDER
+    python3 page_in_chromium.py keyboard PAGE_FOLDER REFERENCE_FOLDER [--screenshots FOLDER]
+    python3 page_in_chromium.py mac-keyboard PAGE_FOLDER REFERENCE_FOLDER
+    python3 page_in_chromium.py touch WIDTHxHEIGHT PAGE_FOLDER REFERENCE_FOLDER
+    python3 page_in_chromium.py screen-reader PAGE_FOLDER REFERENCE_FOLDER
+    python3 page_in_chromium.py without-wasm PAGE_FOLDER
 
-The first form serves the page, waits for the main window, chooses "Send+More=Money" -> MAX and
-"Carré magique" -> MOY by their access keys and compares what the results area copies to the
-clipboard with the reference files, byte for byte; unticks the first constraint, presses OK and
-checks the 1155 solutions of "Résoudre le problème"; opens and closes the About box; follows the
-page's links to the licence and the third-party notices; and fails on any error in the browser's
-console. The second serves the page without zav.wasm and checks
-that the page says so in French. Each failure is a FAIL: line; the exit status is 1 if any.
+keyboard: keys only, with no click at all: every command of both menus, each result compared
+byte for byte with the reference files after select all and copy; letters, Enter, Backspace and a
+paste typed into the results change nothing; the constraints dialog there and back (Escape does
+nothing there, as on the desktop; Tab, Space on the check box, Tab, Enter on OK) and "Résoudre le
+problème"; the About box closed by Enter and by Escape; then the browser window made smaller and
+larger, the main window staying centred and whole; the page's links to the licence and notices.
+mac-keyboard: the same page seen as a Mac's: Option + letter (which types "ß", "ç", "å", "ƒ") opens
+the menus, Cmd+A and Cmd+C copy.
+touch: a phone or tablet of that size in CSS pixels, with a touch screen: the whole window on
+screen with no sideways scrolling, and one command of each menu, the constraints dialog and the
+About box by taps.
+screen-reader: Chromium's accessibility tree, before and after the page's switch for screen
+readers: the menus and their items, the results, the status text, both dialogs' controls.
+without-wasm: the page without zav.wasm says so in French.
+
+Every mode fails on an error in the browser's console. Each failure is a FAIL: line; the exit
+status is 1 if any.
 """
 import argparse
 import shutil
@@ -18,7 +31,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chromium_page import ALT, CONTROL, Browser, PageError, StaticServer, wait_until  # noqa: E402
+from chromium_page import ALT, CONTROL, META, Browser, PageError, StaticServer, wait_until  # noqa: E402
 
 MAIN = "ZAV Aplication"
 CONSTRAINTS = "Contraintes du problème S..+M..=M.."
@@ -27,6 +40,18 @@ MAIN_CLIENT = (373, 414)   # the main window's client area below its menu bar
 MEMO_TOP_LEFT = (0, 40)    # the results area, in the client area
 CHECKBOX1 = (40, 16, 193, 17)
 OK_BUTTON = (200, 72, 75, 25)
+ABOUT_OK_BUTTON = (336, 208, 75, 25)
+
+# Each solving command: its menu's access key, its own, the reference text, what it is.
+COMMANDS = (
+    ("s", "m", "send-more-max.txt", "Send+More=Money -> MAX"),
+    ("s", "o", "send-more-max.txt", "Send+More=Money -> MOY"),
+    ("s", "s", "send-more-max.txt", "Send+More=Money -> sans optimisation"),
+    ("c", "m", "magic-moy.txt", "Carré magique -> MAX"),
+    ("c", "o", "magic-moy.txt", "Carré magique -> MOY"),
+    ("c", "u", "magic-first.txt", "Carré magique -> Une seulle soultion"),
+)
+LETTERS_MAY_REPEAT = "send-more-letters-may-repeat.txt"
 
 failures = []
 
@@ -41,23 +66,6 @@ def centre(client, box):
     return client[0] + x + width / 2, client[1] + y + height / 2
 
 
-def choose(browser, menu_key, item_key):
-    """Opens a menu of the main window by its access key and chooses an item by its own."""
-    browser.key(menu_key, ALT)
-    browser.key(item_key)
-
-
-def copied_results(browser, main):
-    """What the results area gives the clipboard: a click into it, select all, copy."""
-    client = main["client"]
-    menu_bar = client[3] - MAIN_CLIENT[1]
-    browser.clear_clipboard()
-    browser.click(client[0] + MEMO_TOP_LEFT[0] + 20, client[1] + menu_bar + MEMO_TOP_LEFT[1] + 20)
-    browser.key("a", CONTROL)
-    browser.key("c", CONTROL)
-    return browser.clipboard_text()
-
-
 def compare(what, text, reference):
     expected = reference.read_text(encoding="utf-8")
     if text != expected:
@@ -69,47 +77,170 @@ def compare(what, text, reference):
         print(f"ok: {what} gives {reference.name} exactly", flush=True)
 
 
-def check_program(page, references, screenshots):
-    server = StaticServer(page)
-    browser = Browser()
+class Session:
+    """One browser on the served page, and the keys a person uses in it."""
+
+    def __init__(self, page, mac=False, screen=None, touch=False):
+        self.server = StaticServer(page)
+        self.browser = Browser()
+        self.mac = mac
+        try:
+            self.browser.allow_clipboard(self.server.url)
+            if mac:
+                self.browser.emulate_mac()
+            if screen:
+                self.browser.emulate_screen(*screen, touch=touch)
+            self.browser.navigate(self.server.url)
+        except PageError:
+            self.close()
+            raise
+
+    def close(self):
+        self.browser.close()
+        self.server.close()
+
+    def main_window(self):
+        return self.browser.window(MAIN, seconds=60)
+
+    def choose(self, menu_key, item_key):
+        """Opens a menu of the main window by its access key and chooses an item by its own.
+        On a Mac, Option + letter types another character while the key stays the letter's."""
+        if self.mac:
+            typed = {"s": "ß", "c": "ç", "a": "å", "f": "ƒ"}[menu_key]
+            self.browser.key(typed, ALT, code=f"Key{menu_key.upper()}")
+        else:
+            self.browser.key(menu_key, ALT)
+        self.browser.key(item_key)
+
+    def copied_results(self):
+        """What the results area gives the clipboard by keys alone: select all, copy."""
+        select_and_copy = META if self.mac else CONTROL
+        self.browser.clear_clipboard()
+        self.browser.key("a", select_and_copy)
+        self.browser.key("c", select_and_copy)
+        return self.browser.clipboard_text()
+
+    def window_blocked(self, title):
+        return next(w for w in self.browser.windows() if w["title"] == title)["blocked"]
+
+    def check_console(self):
+        for error in self.browser.console_errors():
+            fail(f"the browser's console shows an error: {error}")
+
+
+def check_typing_changes_nothing(session, references):
+    """Letters, Enter, Backspace and a paste into the read-only results leave them as they were."""
+    browser = session.browser
+    browser.evaluate("navigator.clipboard.writeText('collé')")
+    browser.type_text("xyz")
+    for key in ("Enter", "Backspace", "Backspace"):
+        browser.key(key)
+    browser.key("v", CONTROL)
+    compare("Send+More=Money -> MAX, then typing and a paste into the results", session.copied_results(),
+            references / "send-more-max.txt")
+
+
+def set_letters_differ(session, checked_now):
+    """Opens the constraints dialog by keys, checks that Escape leaves it open, ticks or unticks
+    the first constraint with Space and applies it with Enter on OK."""
+    browser = session.browser
+    session.choose("f", "c")
+    browser.window(CONSTRAINTS)
+    if not session.window_blocked(MAIN):
+        fail("the main window takes input while the constraints dialog is open")
+    browser.key("Escape")  # does nothing there, as on the desktop
+    browser.key("Tab")     # from OK to the first check box
+    browser.key("Space")
+    browser.key("Tab")     # past the disabled second check box, back to OK
+    if not any(w["title"] == CONSTRAINTS for w in browser.windows()):
+        fail("Escape closed the constraints dialog; only its OK button and close button do")
+        return
+    browser.key("Enter")
+    browser.window_gone(CONSTRAINTS)
+    print(f"ok: the constraints dialog by keys; letters must differ: {checked_now}", flush=True)
+
+
+def check_about_box(session, closing_key):
+    session.choose("a", "a")
+    session.browser.window(ABOUT)
+    session.browser.key(closing_key)
+    session.browser.window_gone(ABOUT)
+    print(f"ok: the About box opened by keys, closed by {closing_key}", flush=True)
+
+
+def check_window_centred(session, width, height):
+    """Makes the browser's window WIDTH x HEIGHT and checks that the main window is whole and
+    centred in it."""
+    session.browser.emulate_screen(width, height)
+    wanted = "the main window centred in a page of {} x {}".format(width, height)
+
+    def centred():
+        frame = session.browser.evaluate("""(() => {
+            const root = document.querySelector("#screen #qt-shadow-container")?.shadowRoot;
+            const w = [...(root?.querySelectorAll(".qt-window") ?? [])].find(
+                w => w.querySelector(".window-name")?.textContent === "ZAV Aplication");
+            const r = w.getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom, document.documentElement.clientWidth,
+                    document.documentElement.clientHeight];
+        })()""")
+        left, top, right, bottom, page_width, page_height = frame
+        whole = left >= 0 and top >= 0 and right <= page_width and bottom <= page_height
+        return frame if whole and abs(left - (page_width - right)) <= 2 else None
+
     try:
-        browser.allow_clipboard(server.url)
-        browser.navigate(server.url)
-        main = browser.window(MAIN, seconds=60)
+        frame = wait_until(wanted, 10, centred)
+        print(f"ok: {wanted}: frame at {frame[:4]}", flush=True)
+    except PageError as error:
+        fail(str(error))
+
+
+def check_keyboard(page, references, screenshots):
+    session = Session(page)
+    browser = session.browser
+    try:
+        main = session.main_window()
         width, height = main["client"][2:]
         if width != MAIN_CLIENT[0] or not MAIN_CLIENT[1] < height < MAIN_CLIENT[1] + 40:
             fail(f"the main window's client area is {width} x {height}, not {MAIN_CLIENT[0]} wide and "
                  f"{MAIN_CLIENT[1]} high below its menu bar")
-        # A person first clicks into the window the page shows.
-        browser.click(main["client"][0] + 100, main["client"][1] + main["client"][3] - 40)
-        choose(browser, "s", "m")
-        if screenshots:  # before the copy selects the text
-            browser.screenshot(screenshots / "web-main-window.png")
-        compare("Send+More=Money -> MAX", copied_results(browser, main), references / "send-more-max.txt")
-        choose(browser, "c", "o")
-        compare("Carré magique -> MOY", copied_results(browser, main), references / "magic-moy.txt")
+        # No click, ever: the page's keyboard goes to the window from the start.
+        for menu_key, item_key, reference, what in COMMANDS:
+            session.choose(menu_key, item_key)
+            if screenshots and reference == "send-more-max.txt" and item_key == "m":
+                browser.screenshot(screenshots / "web-main-window.png")
+            compare(what, session.copied_results(), references / reference)
+        session.choose("s", "m")
+        check_typing_changes_nothing(session, references)
 
-        choose(browser, "f", "c")
-        dialog = browser.window(CONSTRAINTS)
-        if not next(w for w in browser.windows() if w["title"] == MAIN)["blocked"]:
-            fail("the main window takes input while the constraints dialog is open")
         if screenshots:
+            session.choose("f", "c")
+            browser.window(CONSTRAINTS)
             browser.screenshot(screenshots / "web-constraints-dialog.png")
-        browser.click(*centre(dialog["client"], CHECKBOX1))
-        browser.click(*centre(dialog["client"], OK_BUTTON))
-        browser.window_gone(CONSTRAINTS)
-        choose(browser, "s", "r")
-        compare("Send+More=Money -> Résoudre le problème, letters may repeat", copied_results(browser, main),
-                references / "send-more-letters-may-repeat.txt")
+            browser.key("Enter")
+            browser.window_gone(CONSTRAINTS)
+        set_letters_differ(session, checked_now=False)
+        session.choose("s", "r")
+        compare("Send+More=Money -> Résoudre le problème, letters may repeat", session.copied_results(),
+                references / LETTERS_MAY_REPEAT)
+        set_letters_differ(session, checked_now=True)
+        session.choose("s", "m")
+        compare("Send+More=Money -> MAX once letters must differ again", session.copied_results(),
+                references / "send-more-max.txt")
 
-        choose(browser, "a", "a")
-        browser.window(ABOUT)
         if screenshots:
+            session.choose("a", "a")
+            browser.window(ABOUT)
             browser.screenshot(screenshots / "web-about-box.png")
-        browser.key("Enter")
-        browser.window_gone(ABOUT)
-        if not any(w["title"] == MAIN and not w["blocked"] for w in browser.windows()):
-            fail("the main window is not back to taking input after the About box")
+            browser.key("Enter")
+            browser.window_gone(ABOUT)
+        check_about_box(session, "Enter")
+        check_about_box(session, "Escape")
+        session.choose("c", "u")
+        compare("Carré magique -> Une seulle soultion after the About box", session.copied_results(),
+                references / "magic-first.txt")
+
+        for width, height in ((700, 520), (1280, 900)):
+            check_window_centred(session, width, height)
 
         # The page links to the licence and to the notices of what the program carries.
         for link, expected in (("LICENSE.txt", "MIT License"), ("THIRD-PARTY-NOTICES.txt", "GNU LESSER GENERAL PUBLIC LICENSE")):
@@ -118,25 +249,185 @@ def check_program(page, references, screenshots):
                                     f" return a ? (await fetch(a.href)).text() : null; }})()")
             if text is None or expected not in text:
                 fail(f"the page has no working link to {link}" if text is None else f"{link} does not hold {expected!r}")
-
-        for error in browser.console_errors():
-            fail(f"the browser's console shows an error: {error}")
+        session.check_console()
     except PageError as error:
         fail(str(error))
     finally:
-        browser.close()
-        server.close()
+        session.close()
+
+
+def check_mac_keyboard(page, references):
+    session = Session(page, mac=True)
+    try:
+        session.main_window()
+        if session.browser.evaluate("navigator.platform") != "MacIntel":
+            fail("the page does not see a Mac")
+        for menu_key, item_key, reference, what in (COMMANDS[0], COMMANDS[4]):
+            session.choose(menu_key, item_key)
+            compare(f"{what} by Option and Cmd", session.copied_results(), references / reference)
+        check_about_box(session, "Enter")
+        session.choose("f", "c")
+        session.browser.window(CONSTRAINTS)
+        session.browser.key("Enter")
+        session.browser.window_gone(CONSTRAINTS)
+        print("ok: Option+F, C opened the constraints dialog", flush=True)
+        session.check_console()
+    except PageError as error:
+        fail(str(error))
+    finally:
+        session.close()
+
+
+def check_touch(page, references, size):
+    width, height = size
+    session = Session(page, screen=size, touch=True)
+    browser = session.browser
+    try:
+        main = session.main_window()
+        layout = browser.evaluate("""(() => {
+            const root = document.querySelector("#screen #qt-shadow-container").shadowRoot;
+            const w = [...root.querySelectorAll(".qt-window")].find(
+                w => w.querySelector(".window-name")?.textContent === "ZAV Aplication");
+            const r = w.getBoundingClientRect();
+            window.scrollTo(100, 0);  // a page that can scroll sideways would move now
+            const view = window.visualViewport;
+            return {left: r.left, right: r.right, top: r.top, bottom: r.bottom, scrolled: window.scrollX,
+                    shown: [view.offsetLeft, view.offsetLeft + view.width], scale: view.scale};
+        })()""")
+        if layout["left"] < layout["shown"][0] or layout["right"] > layout["shown"][1] or layout["scrolled"]:
+            fail(f"on a {width} x {height} screen the main window is not whole: {layout}")
+        else:
+            print(f"ok: on a {width} x {height} screen the main window is whole, shown at "
+                  f"{layout['scale']:.2f} of its size: {layout}", flush=True)
+        client = main["client"]
+        menu_bar = client[3] - MAIN_CLIENT[1]  # the canvas holds the menu bar above the client area
+
+        def tap_menu(title):
+            browser.tap(client[0] + MENU_TITLES[title], client[1] + menu_bar / 2)
+
+        def tap_item(index):
+            popup = wait_until("the menu opened by a tap", 10, lambda: next(
+                (w for w in browser.windows() if w["title"] == "" and w["client"][2] > 0), None))
+            x, y, w, h = popup["client"]
+            browser.tap(x + w / 2, y + MENU_ITEM_HEIGHT * index + MENU_ITEM_HEIGHT / 2 + 2)
+
+        tap_menu("Send+More=Money")
+        tap_item(1)  # MAX, under the greyed "Résoudre le problème"
+        browser.tap(client[0] + MEMO_TOP_LEFT[0] + 40, client[1] + menu_bar + MEMO_TOP_LEFT[1] + 40)
+        compare(f"Send+More=Money -> MAX by taps on {width} x {height}", session.copied_results(),
+                references / "send-more-max.txt")
+        tap_menu("Carré magique")
+        tap_item(1)  # MOY
+        compare(f"Carré magique -> MOY by taps on {width} x {height}", session.copied_results(),
+                references / "magic-moy.txt")
+
+        tap_menu("Fichier")
+        tap_item(0)
+        dialog = browser.window(CONSTRAINTS)
+        browser.tap(*centre(dialog["client"], CHECKBOX1))
+        browser.tap(*centre(dialog["client"], OK_BUTTON))
+        browser.window_gone(CONSTRAINTS)
+        tap_menu("Send+More=Money")
+        tap_item(0)  # "Résoudre le problème", offered now
+        compare(f"Résoudre le problème by taps on {width} x {height}", session.copied_results(),
+                references / LETTERS_MAY_REPEAT)
+
+        tap_menu("Aide")
+        tap_item(0)
+        about = browser.window(ABOUT)
+        browser.tap(*centre(about["client"], ABOUT_OK_BUTTON))
+        browser.window_gone(ABOUT)
+        print("ok: the About box opened and closed by taps", flush=True)
+        session.check_console()
+    except PageError as error:
+        fail(str(error))
+    finally:
+        session.close()
+
+
+# Where the menu titles' middles stand in the menu bar, from the client area's left edge, and
+# how high a menu's items are, in CSS pixels: measured on the page's screenshots.
+MENU_TITLES = {"Fichier": 25, "Send+More=Money": 100, "Carré magique": 200, "Aide": 262}
+MENU_ITEM_HEIGHT = 22
+
+
+def check_screen_reader(page, references):
+    session = Session(page)
+    browser = session.browser
+    switch = "Activer le lecteur d’écran"
+    try:
+        session.main_window()
+        nodes = browser.accessibility_nodes()
+        buttons = [node for node in nodes if node[0] == "button" and node[1] == switch]
+        if not buttons:
+            fail(f"before it is switched on, the page offers no button {switch!r}: "
+                 f"{[n[:2] for n in nodes if n[0] == 'button']}")
+            return
+        browser.activate(buttons[0][3])
+
+        def named(role, name):
+            return lambda: next((n for n in browser.accessibility_nodes()
+                                 if n[0] == role and " ".join(n[1].split()) == " ".join(name.split())), None)
+
+        def expect(role, name, what):
+            try:
+                return wait_until(f"{what}: a {role} named {name!r} in the accessibility tree", 10, named(role, name))
+            except PageError as error:
+                fail(str(error))
+                print("  the tree holds: " + repr([n[:2] for n in browser.accessibility_nodes()
+                                                    if n[1] or n[0] in ("textbox", "menu", "menubar")]))
+                return None
+
+        for title in ("Fichier", "Send+More=Money", "Carré magique", "Aide"):
+            expect("menuitem", title, "the menu bar")
+        session.browser.key("s", ALT)
+        for item in ("Résoudre le problème", "Résolution avec une optimisation MAX",
+                     "Résolution avec une optimisation MOY", "Résolution sans optimisation"):
+            expect("menuitem", item, "the open menu Send+More=Money")
+        session.browser.key("m")
+        results = expect("textbox", "Résultats", "the results area")
+        if results:
+            text = wait_until("the results in the accessibility tree", 10, lambda: next(
+                (n[2] for n in browser.accessibility_nodes() if n[0] == "textbox" and n[1] == "Résultats"
+                 and n[2]), None))
+            compare("the results as a screen reader gets them", text, references / "send-more-max.txt")
+        try:
+            wait_until("the status text in the accessibility tree", 10, lambda: next(
+                (n for n in browser.accessibility_nodes() if n[1] == "Recherche des solutions terminée."), None))
+        except PageError as error:
+            fail(str(error))
+
+        session.choose("f", "c")
+        browser.window(CONSTRAINTS)
+        for role, name in (("checkbox", "Toutes les lettres  sont différentes"),
+                           ("checkbox", "Le domaine des lettres est [0..9]"), ("button", "OK")):
+            expect(role, name, "the constraints dialog")
+        browser.key("Enter")
+        browser.window_gone(CONSTRAINTS)
+
+        session.choose("a", "a")
+        browser.window(ABOUT)
+        for name in ("A", "ZAV", "Application"):
+            expect("textbox", name, "the About box")
+        expect("button", "OK", "the About box")
+        browser.key("Escape")
+        browser.window_gone(ABOUT)
+        print("ok: the accessibility tree shows the menus, the results, the status and both dialogs",
+              flush=True)
+        session.check_console()
+    except PageError as error:
+        fail(str(error))
+    finally:
+        session.close()
 
 
 def check_without_wasm(page):
     with tempfile.TemporaryDirectory(prefix="zav-page-") as copy:
         shutil.copytree(page, copy, dirs_exist_ok=True)
         (Path(copy) / "zav.wasm").unlink()
-        server = StaticServer(copy)
-        browser = Browser()
+        session = Session(copy)
         try:
-            browser.navigate(server.url)
-            message = wait_until("the page's message that zav.wasm is missing", 30, lambda: browser.evaluate(
+            message = wait_until("the page's message that zav.wasm is missing", 30, lambda: session.browser.evaluate(
                 "(() => { const status = document.getElementById('status');"
                 " return status?.className === 'failed' && !status.hidden"
                 " ? document.getElementById('message').textContent : null; })()"))
@@ -147,21 +438,35 @@ def check_without_wasm(page):
         except PageError as error:
             fail(str(error))
         finally:
-            browser.close()
-            server.close()
+            session.close()
+
+
+def screen_size(text):
+    width, height = text.split("x")
+    return int(width), int(height)
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("page", type=Path)
-    parser.add_argument("references", type=Path, nargs="?")
-    parser.add_argument("--without-wasm", action="store_true")
+    parser.add_argument("mode", choices=("keyboard", "mac-keyboard", "touch", "screen-reader", "without-wasm"))
+    parser.add_argument("arguments", nargs="+")
     parser.add_argument("--screenshots", type=Path)
     arguments = parser.parse_args()
-    if arguments.without_wasm:
-        check_without_wasm(arguments.page)
+    given = list(arguments.arguments)
+    if arguments.mode == "touch":
+        size = screen_size(given.pop(0))
+    page = Path(given[0])
+    references = Path(given[1]) if len(given) > 1 else None
+    if arguments.mode == "keyboard":
+        check_keyboard(page, references, arguments.screenshots)
+    elif arguments.mode == "mac-keyboard":
+        check_mac_keyboard(page, references)
+    elif arguments.mode == "touch":
+        check_touch(page, references, size)
+    elif arguments.mode == "screen-reader":
+        check_screen_reader(page, references)
     else:
-        check_program(arguments.page, arguments.references, arguments.screenshots)
+        check_without_wasm(page)
     return 1 if failures else 0
 
 
