@@ -57,29 +57,23 @@ def command_times(url, rounds):
     browser = Browser()
     try:
         browser.navigate(url)
-        main = browser.window(MAIN, seconds=60)
-        # A click into the window before each command: a menu closed on the web leaves the
-        # keyboard focus nowhere (docs/web.md).
-        into_window = (main["client"][0] + 100, main["client"][1] + main["client"][3] - 200)  # the results area
+        browser.window(MAIN, seconds=60)
         rows = []
         for name, menu, item in COMMANDS:
             times = []
             for _ in range(rounds):
-                browser.click(*into_window)
                 browser.key(menu, ALT)
                 times.append(key_time(browser, item))
             rows.append((name, times))
-        browser.click(*into_window)
+        # Letters may repeat: untick the first constraint by keys and apply it.
         browser.key("f", ALT)
         browser.key("c")
-        dialog = browser.window(CONSTRAINTS)
-        client = dialog["client"]
-        browser.click(client[0] + 40 + 8, client[1] + 16 + 8)
-        browser.click(client[0] + 237, client[1] + 84)
+        browser.window(CONSTRAINTS)
+        for key in ("Tab", "Space", "Tab", "Enter"):
+            browser.key(key)
         browser.window_gone(CONSTRAINTS)
         times = []
         for _ in range(rounds):
-            browser.click(*into_window)
             browser.key("s", ALT)
             times.append(key_time(browser, "r"))
         rows.append(("Résoudre le problème", times))
