@@ -54,8 +54,12 @@ case "${1:-}" in
 esac
 
 missing=()
+# What a set needs is named in full; ZAV's own package brings what it recommends too (its fonts,
+# Qt's French texts and Qt's Wayland platform).
+recommends=--no-install-recommends
 if [ "$1" = deb ]; then
     missing=("${wanted[@]}") # a package file is always installed: it may be a newer build
+    recommends=--install-recommends
 else
     for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -75,7 +79,7 @@ if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit)
 fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-install_missing() { "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; }
+install_missing() { "${as_root[@]}" apt-get install -y -q "$recommends" "${missing[@]}" >"$log" 2>&1; }
 if ! install_missing; then
     echo "Installing from the present package lists failed; reading them anew." >&2
     read_package_lists
