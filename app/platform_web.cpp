@@ -79,9 +79,15 @@ void ShowModal(QDialog& dialog)
     // Modal to the whole program, as exec() makes it on the desktop; the dialog's own buttons
     // and its close button end it.
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Qt's web platform activates a new window before its controls are shown, so Qt would give
+    // the focus to the next control in the chain; the control that had it takes it back.
+    QWidget* focused = dialog.focusWidget();
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+    if (focused != nullptr && focused->isVisible() && focused->isEnabled()) {
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 PlatformStartup::PlatformStartup()

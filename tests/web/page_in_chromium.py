@@ -408,7 +408,7 @@ def check_screen_reader(page, references):
         session.choose("a", "a")
         browser.window(ABOUT)
         for name in ("A", "ZAV", "Application"):
-            expect("textbox", name, "the About box")
+            expect("StaticText", name, "the About box")
         expect("button", "OK", "the About box")
         browser.key("Escape")
         browser.window_gone(ABOUT)
