@@ -57,15 +57,27 @@ def main():
         sys.exit(f"usage: notices.py windows|web QT_PREFIX OUTPUT (with Qt's notices in {notices})")
     qt_version = package_version("qt6-base-dev")
     what = {"windows": "zav.exe, its zip and its installer", "web": "the web page: zav.js and zav.wasm"}[kind]
+    whole = {"windows": "", "web": """
+Qt's web platform plugin, linked into zav.wasm, is licensed under the GNU General Public License
+v3.0 only, so zav.js and zav.wasm are conveyed as a whole under GPL-3.0-only, whose text follows;
+ZAV's own code in them stays under the MIT licence, which allows this.
+"""}[kind]
+    qt_licence = {
+        "windows": "GNU Lesser General Public License v3.0 only (LGPL-3.0-only), whose text follows,\n"
+                   "with the GNU General Public License v3.0 it builds on.",
+        "web": "Qt Core, Qt Gui and Qt Widgets: GNU Lesser General Public License v3.0 only\n"
+               "(LGPL-3.0-only); Qt's web platform plugin (src/plugins/platforms/wasm): GNU General\n"
+               "Public License v3.0 only (GPL-3.0-only, with LicenseRef-Qt-Commercial as the other\n"
+               "choice its files offer). Both texts follow.",
+    }[kind]
     parts = [f"""Third-party notices for ZAV ({what})
 
 ZAV's own code is under the MIT licence (LICENSE). This build also carries the code of
 others, linked into the program. Each is listed below with its licence.
-
+{whole}
 {RULE}
 Qt {qt_version.split('+')[0]} (Qt Core, Qt Gui, Qt Widgets and their platform plugins)
-Licence: GNU Lesser General Public License v3.0 only (LGPL-3.0-only), whose text follows,
-with the GNU General Public License v3.0 it builds on.
+Licence: {qt_licence}
 Source: Debian's qt6-base source package, version {qt_version}
 (apt-get source qt6-base={qt_version}) with Debian's patch series applied, less what ZAV's
 scripts/qt-patches/left-out-of-debian-series names, then ZAV's own patches in
