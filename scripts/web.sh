@@ -25,7 +25,10 @@ find_qt() {
 
 build_program() {
     use_debian_emscripten
-    cmake -S "$root" -B "$tree" -G Ninja \
+    # Configured afresh each time: CMake keeps the toolchain file and Qt's folders of a
+    # tree's first configure, so a new Qt (a new cache folder) would go unseen. What has not
+    # changed is not built again.
+    cmake --fresh -S "$root" -B "$tree" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \

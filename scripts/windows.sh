@@ -33,7 +33,10 @@ find_qt() {
 build_program() { # build directory, CMake options
     local dir=$1
     shift
-    cmake -S "$root" -B "$dir" -G Ninja \
+    # Configured afresh each time: CMake keeps the toolchain file and Qt's folders of a
+    # tree's first configure, so a new Qt (a new cache folder) would go unseen. What has not
+    # changed is not built again.
+    cmake --fresh -S "$root" -B "$dir" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" \

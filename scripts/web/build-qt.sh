@@ -14,9 +14,21 @@ use_debian_emscripten
 package_versions=$(dpkg-query -W -f='${Package} ${Version}\n' emscripten) \
     || { echo "build-qt: emscripten is not installed" >&2; exit 1; }
 
+# Every byte of the program is downloaded: the widgets and frameworks it never shows or uses stay
+# out of the web build besides (the Windows build keeps them, as a desktop program may be
+# passed around with its Qt).
+web_only_options=(
+    -no-feature-style-stylesheet -no-feature-itemviews -no-feature-graphicsview -no-feature-graphicseffect
+    -no-feature-dockwidget -no-feature-toolbar -no-feature-tabbar -no-feature-tabwidget -no-feature-splitter
+    -no-feature-spinbox -no-feature-dial -no-feature-lcdnumber -no-feature-progressbar -no-feature-toolbox
+    -no-feature-textbrowser -no-feature-keysequenceedit -no-feature-inputdialog -no-feature-errormessage
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-undoview
+    -no-feature-whatsthis -no-feature-effects
+)
+
 build_qt_from_source "the web" "wasm-emscripten$(emscripten_version)-static" "$package_versions
 $(cat "$emscripten_toolchain_file")" 11 "$root/scripts/qt-patches/web" \
-    "${qt_common_configure_options[@]}" -platform wasm-emscripten -no-feature-thread \
+    "${qt_common_configure_options[@]}" "${web_only_options[@]}" -platform wasm-emscripten -no-feature-thread \
     -qt-host-path "$qt_host_prefix" -- \
     -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain_file" \
