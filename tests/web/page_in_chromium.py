@@ -120,12 +120,34 @@ class Session:
         self.browser.key("c", select_and_copy)
         return self.browser.clipboard_text()
 
+    def main_frame(self):
+        """Where the main window stands in the page, its frame included, in CSS pixels."""
+        return self.browser.evaluate("""(() => {
+            const root = document.querySelector("#screen #qt-shadow-container").shadowRoot;
+            const w = [...root.querySelectorAll(".qt-window")].find(
+                w => w.querySelector(".window-name")?.textContent === "ZAV Aplication");
+            const r = w.getBoundingClientRect();
+            return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+        })()""")
+
     def window_blocked(self, title):
         return next(w for w in self.browser.windows() if w["title"] == title)["blocked"]
 
     def check_console(self):
         for error in self.browser.console_errors():
             fail(f"the browser's console shows an error: {error}")
+
+
+def run(session, check, *arguments):
+    """Runs one mode's CHECK in its SESSION: what stops it is a failure, and so is any error in
+    the browser's console."""
+    try:
+        check(session, *arguments)
+        session.check_console()
+    except PageError as error:
+        fail(str(error))
+    finally:
+        session.close()
 
 
 def check_typing_changes_nothing(session, references):
@@ -175,174 +197,142 @@ def check_window_centred(session, width, height):
     wanted = "the main window centred in a page of {} x {}".format(width, height)
 
     def centred():
-        frame = session.browser.evaluate("""(() => {
-            const root = document.querySelector("#screen #qt-shadow-container")?.shadowRoot;
-            const w = [...(root?.querySelectorAll(".qt-window") ?? [])].find(
-                w => w.querySelector(".window-name")?.textContent === "ZAV Aplication");
-            const r = w.getBoundingClientRect();
-            return [r.left, r.top, r.right, r.bottom, document.documentElement.clientWidth,
-                    document.documentElement.clientHeight];
-        })()""")
-        left, top, right, bottom, page_width, page_height = frame
-        whole = left >= 0 and top >= 0 and right <= page_width and bottom <= page_height
-        return frame if whole and abs(left - (page_width - right)) <= 2 else None
+        frame = session.main_frame()
+        page_width, page_height = session.browser.evaluate(
+            "[document.documentElement.clientWidth, document.documentElement.clientHeight]")
+        whole = frame["left"] >= 0 and frame["top"] >= 0 and frame["right"] <= page_width \
+            and frame["bottom"] <= page_height
+        return frame if whole and abs(frame["left"] - (page_width - frame["right"])) <= 2 else None
 
     try:
         frame = wait_until(wanted, 10, centred)
-        print(f"ok: {wanted}: frame at {frame[:4]}", flush=True)
+        print(f"ok: {wanted}: frame at {frame}", flush=True)
     except PageError as error:
         fail(str(error))
 
 
-def check_keyboard(page, references, screenshots):
-    session = Session(page)
+def check_keyboard(session, references, screenshots):
     browser = session.browser
-    try:
-        main = session.main_window()
-        width, height = main["client"][2:]
-        if width != MAIN_CLIENT[0] or not MAIN_CLIENT[1] < height < MAIN_CLIENT[1] + 40:
-            fail(f"the main window's client area is {width} x {height}, not {MAIN_CLIENT[0]} wide and "
-                 f"{MAIN_CLIENT[1]} high below its menu bar")
-        # No click, ever: the page's keyboard goes to the window from the start.
-        for menu_key, item_key, reference, what in COMMANDS:
-            session.choose(menu_key, item_key)
-            if screenshots and reference == "send-more-max.txt" and item_key == "m":
-                browser.screenshot(screenshots / "web-main-window.png")
-            compare(what, session.copied_results(), references / reference)
-        session.choose("s", "m")
-        check_typing_changes_nothing(session, references)
+    main = session.main_window()
+    width, height = main["client"][2:]
+    if width != MAIN_CLIENT[0] or not MAIN_CLIENT[1] < height < MAIN_CLIENT[1] + 40:
+        fail(f"the main window's client area is {width} x {height}, not {MAIN_CLIENT[0]} wide and "
+             f"{MAIN_CLIENT[1]} high below its menu bar")
+    # No click, ever: the page's keyboard goes to the window from the start.
+    for menu_key, item_key, reference, what in COMMANDS:
+        session.choose(menu_key, item_key)
+        if screenshots and reference == "send-more-max.txt" and item_key == "m":
+            browser.screenshot(screenshots / "web-main-window.png")
+        compare(what, session.copied_results(), references / reference)
+    session.choose("s", "m")
+    check_typing_changes_nothing(session, references)
 
-        if screenshots:
-            session.choose("f", "c")
-            browser.window(CONSTRAINTS)
-            browser.screenshot(screenshots / "web-constraints-dialog.png")
-            browser.key("Enter")
-            browser.window_gone(CONSTRAINTS)
-        set_letters_differ(session, checked_now=False)
-        session.choose("s", "r")
-        compare("Send+More=Money -> Résoudre le problème, letters may repeat", session.copied_results(),
-                references / LETTERS_MAY_REPEAT)
-        set_letters_differ(session, checked_now=True)
-        session.choose("s", "m")
-        compare("Send+More=Money -> MAX once letters must differ again", session.copied_results(),
-                references / "send-more-max.txt")
-
-        if screenshots:
-            session.choose("a", "a")
-            browser.window(ABOUT)
-            browser.screenshot(screenshots / "web-about-box.png")
-            browser.key("Enter")
-            browser.window_gone(ABOUT)
-        check_about_box(session, "Enter")
-        check_about_box(session, "Escape")
-        session.choose("c", "u")
-        compare("Carré magique -> Une seulle soultion after the About box", session.copied_results(),
-                references / "magic-first.txt")
-
-        for width, height in ((700, 520), (1280, 900)):
-            check_window_centred(session, width, height)
-
-        # The page links to the licence and to the notices of what the program carries.
-        for link, expected in (("LICENSE.txt", "MIT License"), ("THIRD-PARTY-NOTICES.txt", "GNU LESSER GENERAL PUBLIC LICENSE")):
-            text = browser.evaluate(f"(async () => {{ const a = [...document.querySelectorAll('footer a')]"
-                                    f".find(a => a.getAttribute('href') === '{link}');"
-                                    f" return a ? (await fetch(a.href)).text() : null; }})()")
-            if text is None or expected not in text:
-                fail(f"the page has no working link to {link}" if text is None else f"{link} does not hold {expected!r}")
-        session.check_console()
-    except PageError as error:
-        fail(str(error))
-    finally:
-        session.close()
-
-
-def check_mac_keyboard(page, references):
-    session = Session(page, mac=True)
-    try:
-        session.main_window()
-        if session.browser.evaluate("navigator.platform") != "MacIntel":
-            fail("the page does not see a Mac")
-        for menu_key, item_key, reference, what in (COMMANDS[0], COMMANDS[4]):
-            session.choose(menu_key, item_key)
-            compare(f"{what} by Option and Cmd", session.copied_results(), references / reference)
-        check_about_box(session, "Enter")
+    if screenshots:
         session.choose("f", "c")
-        session.browser.window(CONSTRAINTS)
-        session.browser.key("Enter")
-        session.browser.window_gone(CONSTRAINTS)
-        print("ok: Option+F, C opened the constraints dialog", flush=True)
-        session.check_console()
-    except PageError as error:
-        fail(str(error))
-    finally:
-        session.close()
-
-
-def check_touch(page, references, size):
-    width, height = size
-    session = Session(page, screen=size, touch=True)
-    browser = session.browser
-    try:
-        main = session.main_window()
-        layout = browser.evaluate("""(() => {
-            const root = document.querySelector("#screen #qt-shadow-container").shadowRoot;
-            const w = [...root.querySelectorAll(".qt-window")].find(
-                w => w.querySelector(".window-name")?.textContent === "ZAV Aplication");
-            const r = w.getBoundingClientRect();
-            window.scrollTo(100, 0);  // a page that can scroll sideways would move now
-            const view = window.visualViewport;
-            return {left: r.left, right: r.right, top: r.top, bottom: r.bottom, scrolled: window.scrollX,
-                    shown: [view.offsetLeft, view.offsetLeft + view.width], scale: view.scale};
-        })()""")
-        if layout["left"] < layout["shown"][0] or layout["right"] > layout["shown"][1] or layout["scrolled"]:
-            fail(f"on a {width} x {height} screen the main window is not whole: {layout}")
-        else:
-            print(f"ok: on a {width} x {height} screen the main window is whole, shown at "
-                  f"{layout['scale']:.2f} of its size: {layout}", flush=True)
-        client = main["client"]
-        menu_bar = client[3] - MAIN_CLIENT[1]  # the canvas holds the menu bar above the client area
-
-        def tap_menu(title):
-            browser.tap(client[0] + MENU_TITLES[title], client[1] + menu_bar / 2)
-
-        def tap_item(index):
-            popup = wait_until("the menu opened by a tap", 10, lambda: next(
-                (w for w in browser.windows() if w["title"] == "" and w["client"][2] > 0), None))
-            x, y, w, h = popup["client"]
-            browser.tap(x + w / 2, y + MENU_ITEM_HEIGHT * index + MENU_ITEM_HEIGHT / 2 + 2)
-
-        tap_menu("Send+More=Money")
-        tap_item(1)  # MAX, under the greyed "Résoudre le problème"
-        browser.tap(client[0] + MEMO_TOP_LEFT[0] + 40, client[1] + menu_bar + MEMO_TOP_LEFT[1] + 40)
-        compare(f"Send+More=Money -> MAX by taps on {width} x {height}", session.copied_results(),
-                references / "send-more-max.txt")
-        tap_menu("Carré magique")
-        tap_item(1)  # MOY
-        compare(f"Carré magique -> MOY by taps on {width} x {height}", session.copied_results(),
-                references / "magic-moy.txt")
-
-        tap_menu("Fichier")
-        tap_item(0)
-        dialog = browser.window(CONSTRAINTS)
-        browser.tap(*centre(dialog["client"], CHECKBOX1))
-        browser.tap(*centre(dialog["client"], OK_BUTTON))
+        browser.window(CONSTRAINTS)
+        browser.screenshot(screenshots / "web-constraints-dialog.png")
+        browser.key("Enter")
         browser.window_gone(CONSTRAINTS)
-        tap_menu("Send+More=Money")
-        tap_item(0)  # "Résoudre le problème", offered now
-        compare(f"Résoudre le problème by taps on {width} x {height}", session.copied_results(),
-                references / LETTERS_MAY_REPEAT)
+    set_letters_differ(session, checked_now=False)
+    session.choose("s", "r")
+    compare("Send+More=Money -> Résoudre le problème, letters may repeat", session.copied_results(),
+            references / LETTERS_MAY_REPEAT)
+    set_letters_differ(session, checked_now=True)
+    session.choose("s", "m")
+    compare("Send+More=Money -> MAX once letters must differ again", session.copied_results(),
+            references / "send-more-max.txt")
 
-        tap_menu("Aide")
-        tap_item(0)
-        about = browser.window(ABOUT)
-        browser.tap(*centre(about["client"], ABOUT_OK_BUTTON))
+    if screenshots:
+        session.choose("a", "a")
+        browser.window(ABOUT)
+        browser.screenshot(screenshots / "web-about-box.png")
+        browser.key("Enter")
         browser.window_gone(ABOUT)
-        print("ok: the About box opened and closed by taps", flush=True)
-        session.check_console()
-    except PageError as error:
-        fail(str(error))
-    finally:
-        session.close()
+    check_about_box(session, "Enter")
+    check_about_box(session, "Escape")
+    session.choose("c", "u")
+    compare("Carré magique -> Une seulle soultion after the About box", session.copied_results(),
+            references / "magic-first.txt")
+
+    for width, height in ((700, 520), (1280, 900)):
+        check_window_centred(session, width, height)
+
+    # The page links to the licence and to the notices of what the program carries.
+    for link, expected in (("LICENSE.txt", "MIT License"), ("THIRD-PARTY-NOTICES.txt", "GNU LESSER GENERAL PUBLIC LICENSE")):
+        text = browser.evaluate(f"(async () => {{ const a = [...document.querySelectorAll('footer a')]"
+                                f".find(a => a.getAttribute('href') === '{link}');"
+                                f" return a ? (await fetch(a.href)).text() : null; }})()")
+        if text is None or expected not in text:
+            fail(f"the page has no working link to {link}" if text is None else f"{link} does not hold {expected!r}")
+
+
+def check_mac_keyboard(session, references):
+    session.main_window()
+    if session.browser.evaluate("navigator.platform") != "MacIntel":
+        fail("the page does not see a Mac")
+    for menu_key, item_key, reference, what in (COMMANDS[0], COMMANDS[4]):
+        session.choose(menu_key, item_key)
+        compare(f"{what} by Option and Cmd", session.copied_results(), references / reference)
+    check_about_box(session, "Enter")
+    session.choose("f", "c")
+    session.browser.window(CONSTRAINTS)
+    session.browser.key("Enter")
+    session.browser.window_gone(CONSTRAINTS)
+    print("ok: Option+F, C opened the constraints dialog", flush=True)
+
+
+def check_touch(session, references, size):
+    width, height = size
+    browser = session.browser
+    main = session.main_window()
+    frame = session.main_frame()
+    browser.evaluate("window.scrollTo(100, 0)")  # a page that can scroll sideways moves now
+    view = browser.evaluate("[window.scrollX, visualViewport.offsetLeft, visualViewport.width, visualViewport.scale]")
+    layout = dict(frame, scrolled=view[0], shown=[view[1], view[1] + view[2]], scale=view[3])
+    if layout["left"] < layout["shown"][0] or layout["right"] > layout["shown"][1] or layout["scrolled"]:
+        fail(f"on a {width} x {height} screen the main window is not whole: {layout}")
+    else:
+        print(f"ok: on a {width} x {height} screen the main window is whole, shown at "
+              f"{layout['scale']:.2f} of its size: {layout}", flush=True)
+    client = main["client"]
+    menu_bar = client[3] - MAIN_CLIENT[1]  # the canvas holds the menu bar above the client area
+
+    def tap_menu(title):
+        browser.tap(client[0] + MENU_TITLES[title], client[1] + menu_bar / 2)
+
+    def tap_item(index):
+        popup = wait_until("the menu opened by a tap", 10, lambda: next(
+            (w for w in browser.windows() if w["title"] == "" and w["client"][2] > 0), None))
+        x, y, w, h = popup["client"]
+        browser.tap(x + w / 2, y + MENU_ITEM_HEIGHT * index + MENU_ITEM_HEIGHT / 2 + 2)
+
+    tap_menu("Send+More=Money")
+    tap_item(1)  # MAX, under the greyed "Résoudre le problème"
+    browser.tap(client[0] + MEMO_TOP_LEFT[0] + 40, client[1] + menu_bar + MEMO_TOP_LEFT[1] + 40)
+    compare(f"Send+More=Money -> MAX by taps on {width} x {height}", session.copied_results(),
+            references / "send-more-max.txt")
+    tap_menu("Carré magique")
+    tap_item(1)  # MOY
+    compare(f"Carré magique -> MOY by taps on {width} x {height}", session.copied_results(),
+            references / "magic-moy.txt")
+
+    tap_menu("Fichier")
+    tap_item(0)
+    dialog = browser.window(CONSTRAINTS)
+    browser.tap(*centre(dialog["client"], CHECKBOX1))
+    browser.tap(*centre(dialog["client"], OK_BUTTON))
+    browser.window_gone(CONSTRAINTS)
+    tap_menu("Send+More=Money")
+    tap_item(0)  # "Résoudre le problème", offered now
+    compare(f"Résoudre le problème by taps on {width} x {height}", session.copied_results(),
+            references / LETTERS_MAY_REPEAT)
+
+    tap_menu("Aide")
+    tap_item(0)
+    about = browser.window(ABOUT)
+    browser.tap(*centre(about["client"], ABOUT_OK_BUTTON))
+    browser.window_gone(ABOUT)
+    print("ok: the About box opened and closed by taps", flush=True)
 
 
 # Where the menu titles' middles stand in the menu bar, from the client area's left edge, and
@@ -351,74 +341,67 @@ MENU_TITLES = {"Fichier": 25, "Send+More=Money": 100, "Carré magique": 200, "Ai
 MENU_ITEM_HEIGHT = 22
 
 
-def check_screen_reader(page, references):
-    session = Session(page)
+def check_screen_reader(session, references):
     browser = session.browser
     switch = "Activer le lecteur d’écran"
-    try:
-        session.main_window()
-        nodes = browser.accessibility_nodes()
-        buttons = [node for node in nodes if node[0] == "button" and node[1] == switch]
-        if not buttons:
-            fail(f"before it is switched on, the page offers no button {switch!r}: "
-                 f"{[n[:2] for n in nodes if n[0] == 'button']}")
-            return
-        browser.activate(buttons[0][3])
+    session.main_window()
+    nodes = browser.accessibility_nodes()
+    buttons = [node for node in nodes if node[0] == "button" and node[1] == switch]
+    if not buttons:
+        fail(f"before it is switched on, the page offers no button {switch!r}: "
+             f"{[n[:2] for n in nodes if n[0] == 'button']}")
+        return
+    browser.activate(buttons[0][3])
 
-        def named(role, name):
-            return lambda: next((n for n in browser.accessibility_nodes()
-                                 if n[0] == role and " ".join(n[1].split()) == " ".join(name.split())), None)
+    def named(role, name):
+        return lambda: next((n for n in browser.accessibility_nodes()
+                             if n[0] == role and " ".join(n[1].split()) == " ".join(name.split())), None)
 
-        def expect(role, name, what):
-            try:
-                return wait_until(f"{what}: a {role} named {name!r} in the accessibility tree", 10, named(role, name))
-            except PageError as error:
-                fail(str(error))
-                print("  the tree holds: " + repr([n[:2] for n in browser.accessibility_nodes()
-                                                    if n[1] or n[0] in ("textbox", "menu", "menubar")]))
-                return None
-
-        for title in ("Fichier", "Send+More=Money", "Carré magique", "Aide"):
-            expect("menuitem", title, "the menu bar")
-        session.browser.key("s", ALT)
-        for item in ("Résoudre le problème", "Résolution avec une optimisation MAX",
-                     "Résolution avec une optimisation MOY", "Résolution sans optimisation"):
-            expect("menuitem", item, "the open menu Send+More=Money")
-        session.browser.key("m")
-        results = expect("textbox", "Résultats", "the results area")
-        if results:
-            text = wait_until("the results in the accessibility tree", 10, lambda: next(
-                (n[2] for n in browser.accessibility_nodes() if n[0] == "textbox" and n[1] == "Résultats"
-                 and n[2]), None))
-            compare("the results as a screen reader gets them", text, references / "send-more-max.txt")
+    def expect(role, name, what):
         try:
-            wait_until("the status text in the accessibility tree", 10, lambda: next(
-                (n for n in browser.accessibility_nodes() if n[1] == "Recherche des solutions terminée."), None))
+            return wait_until(f"{what}: a {role} named {name!r} in the accessibility tree", 10, named(role, name))
         except PageError as error:
             fail(str(error))
+            print("  the tree holds: " + repr([n[:2] for n in browser.accessibility_nodes()
+                                                if n[1] or n[0] in ("textbox", "menu", "menubar")]))
+            return None
 
-        session.choose("f", "c")
-        browser.window(CONSTRAINTS)
-        for role, name in (("checkbox", "Toutes les lettres  sont différentes"),
-                           ("checkbox", "Le domaine des lettres est [0..9]"), ("button", "OK")):
-            expect(role, name, "the constraints dialog")
-        browser.key("Enter")
-        browser.window_gone(CONSTRAINTS)
-
-        session.choose("a", "a")
-        browser.window(ABOUT)
-        for name in ("A", "ZAV", "Application"):
-            expect("StaticText", name, "the About box")
-        expect("button", "OK", "the About box")
-        browser.key("Escape")
-        browser.window_gone(ABOUT)
-        print("ok: the accessibility tree shows the menus, the results, the status and both dialogs",
-              flush=True)
-        session.check_console()
+    for title in ("Fichier", "Send+More=Money", "Carré magique", "Aide"):
+        expect("menuitem", title, "the menu bar")
+    session.browser.key("s", ALT)
+    for item in ("Résoudre le problème", "Résolution avec une optimisation MAX",
+                 "Résolution avec une optimisation MOY", "Résolution sans optimisation"):
+        expect("menuitem", item, "the open menu Send+More=Money")
+    session.browser.key("m")
+    results = expect("textbox", "Résultats", "the results area")
+    if results:
+        text = wait_until("the results in the accessibility tree", 10, lambda: next(
+            (n[2] for n in browser.accessibility_nodes() if n[0] == "textbox" and n[1] == "Résultats"
+             and n[2]), None))
+        compare("the results as a screen reader gets them", text, references / "send-more-max.txt")
+    try:
+        wait_until("the status text in the accessibility tree", 10, lambda: next(
+            (n for n in browser.accessibility_nodes() if n[1] == "Recherche des solutions terminée."), None))
     except PageError as error:
         fail(str(error))
-    finally:
-        session.close()
+
+    session.choose("f", "c")
+    browser.window(CONSTRAINTS)
+    for role, name in (("checkbox", "Toutes les lettres  sont différentes"),
+                       ("checkbox", "Le domaine des lettres est [0..9]"), ("button", "OK")):
+        expect(role, name, "the constraints dialog")
+    browser.key("Enter")
+    browser.window_gone(CONSTRAINTS)
+
+    session.choose("a", "a")
+    browser.window(ABOUT)
+    for name in ("A", "ZAV", "Application"):
+        expect("StaticText", name, "the About box")
+    expect("button", "OK", "the About box")
+    browser.key("Escape")
+    browser.window_gone(ABOUT)
+    print("ok: the accessibility tree shows the menus, the results, the status and both dialogs",
+          flush=True)
 
 
 def check_without_wasm(page):
@@ -458,13 +441,13 @@ def main():
     page = Path(given[0])
     references = Path(given[1]) if len(given) > 1 else None
     if arguments.mode == "keyboard":
-        check_keyboard(page, references, arguments.screenshots)
+        run(Session(page), check_keyboard, references, arguments.screenshots)
     elif arguments.mode == "mac-keyboard":
-        check_mac_keyboard(page, references)
+        run(Session(page, mac=True), check_mac_keyboard, references)
     elif arguments.mode == "touch":
-        check_touch(page, references, size)
+        run(Session(page, screen=size, touch=True), check_touch, references, size)
     elif arguments.mode == "screen-reader":
-        check_screen_reader(page, references)
+        run(Session(page), check_screen_reader, references)
     else:
         check_without_wasm(page)
     return 1 if failures else 0
