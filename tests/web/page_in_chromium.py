@@ -276,9 +276,13 @@ def check_mac_keyboard(session, references):
     check_about_box(session, "Enter")
     session.choose("f", "c")
     session.browser.window(CONSTRAINTS)
+    # A click on the main window, which the dialog blocks, leaves the keys with the dialog.
+    main = session.main_window()
+    session.browser.click(main["client"][0] + 100, main["client"][1] + 200)
     session.browser.key("Enter")
     session.browser.window_gone(CONSTRAINTS)
-    print("ok: Option+F, C opened the constraints dialog", flush=True)
+    print("ok: Option+F, C opened the constraints dialog; after a click on the main window, Enter "
+          "closed it", flush=True)
 
 
 def check_touch(session, references, size):
