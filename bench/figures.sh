@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the README's table of figures: for each menu command, the median CPU time of the
-# command in the real window and of its search alone, each also as a fraction of the textbook
-# exhaustive search measured in the same run, and how many complete assignments or grids the
-# search tests.
+# Regenerates the table of figures in docs/speed.md: for each menu command, the median CPU time
+# of the command in the real window and of its search alone, each also as a fraction of the
+# textbook exhaustive search measured in the same run, and how many complete assignments or
+# grids the search tests.
 #   bash bench/figures.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
 build=${1:-$(dirname "$0")/../build}

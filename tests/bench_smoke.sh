@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark once, briefly, so the benchmark keeps building and running; checks that
-# the JSON report names each benchmark as the README's figures expect. Times are not checked.
+# the JSON report names each benchmark as the figures in docs/speed.md expect. Times are not
+# checked.
 set -euo pipefail
 bench=${1:?path to zav_bench}
 report=$("$bench" --benchmark_format=json --benchmark_min_time=0.001)
