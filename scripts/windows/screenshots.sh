@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of zav.exe in docs/windows.md as Windows 10 and Windows 11 show it: for
 # each look (Windows 10 light, Windows 11 light and dark, each at 100 % and 150 % display
-# scaling), starts zav.exe under Wine in a private X server, runs "Send+More=Money" -> MAX, and saves the main
-# window, the constraints dialog and the About box into OUTPUT_DIR as
+# scaling), starts zav.exe under Wine in a private X server, runs "Send+More=Money" -> MAX, and
+# saves the main window, the constraints dialog and the About box into OUTPUT_DIR as
 # windows-LOOK-{main-window,constraints-dialog,about-box}.png (LOOK: win10-light-100, ...).
 #   bash scripts/windows/screenshots.sh BUILD_DIR OUTPUT_DIR
 # Wine's prefix is the build's, which scripts/windows.sh makes. On an
