@@ -345,6 +345,17 @@ MENU_TITLES = {"Fichier": 25, "Send+More=Money": 100, "Carré magique": 200, "Ai
 MENU_ITEM_HEIGHT = 22
 
 
+# The menus' captions and their items' captions, as a screen reader reads them (no "&").
+MENU_ITEMS = (
+    ("Fichier", "f", ("Contraintes", "Quitter")),
+    ("Carré magique", "c", ("Résolution avec une optimisation MAX", "Résolution avec une optimisation MOY",
+                            "Une seulle soultion")),
+    ("Aide", "a", ("A propos ...",)),
+    ("Send+More=Money", "s", ("Résoudre le problème", "Résolution avec une optimisation MAX",
+                              "Résolution avec une optimisation MOY", "Résolution sans optimisation")),
+)
+
+
 def check_screen_reader(session, references):
     browser = session.browser
     switch = "Activer le lecteur d’écran"
@@ -372,10 +383,13 @@ def check_screen_reader(session, references):
 
     for title in ("Fichier", "Send+More=Money", "Carré magique", "Aide"):
         expect("menuitem", title, "the menu bar")
-    session.browser.key("s", ALT)
-    for item in ("Résoudre le problème", "Résolution avec une optimisation MAX",
-                 "Résolution avec une optimisation MOY", "Résolution sans optimisation"):
-        expect("menuitem", item, "the open menu Send+More=Money")
+    # Each menu's items while it is open; the last one opened stays open for its command.
+    for title, key, items in MENU_ITEMS:
+        session.browser.key(key, ALT)
+        for item in items:
+            expect("menuitem", item, f"the open menu {title}")
+        if key != "s":
+            session.browser.key("Escape")
     session.browser.key("m")
     results = expect("textbox", "Résultats", "the results area")
     if results:
