@@ -130,6 +130,18 @@ class Session:
             return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
         })()""")
 
+    def close_button(self, title):
+        """The middle of the close button in the title bar of the window of this title."""
+        return self.browser.evaluate(f"""(() => {{
+            const root = document.querySelector("#screen #qt-shadow-container").shadowRoot;
+            const w = [...root.querySelectorAll(".qt-window")].find(
+                w => w.querySelector(".window-name")?.textContent === {title!r});
+            const buttons = [...w.querySelectorAll(".title-bar .image-button")].filter(
+                b => b.getBoundingClientRect().width > 0);
+            const r = buttons[buttons.length - 1].getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];
+        }})()""")
+
     def window_blocked(self, title):
         return next(w for w in self.browser.windows() if w["title"] == title)["blocked"]
 
@@ -283,6 +295,16 @@ def check_mac_keyboard(session, references):
     session.browser.window_gone(CONSTRAINTS)
     print("ok: Option+F, C opened the constraints dialog; after a click on the main window, Enter "
           "closed it", flush=True)
+    # Closed by its close button, the dialog applies nothing, and the keys go on to the menus.
+    session.choose("f", "c")
+    session.browser.window(CONSTRAINTS)
+    for key in ("Tab", "Space"):  # unticks the first constraint
+        session.browser.key(key)
+    session.browser.click(*session.close_button(CONSTRAINTS))
+    session.browser.window_gone(CONSTRAINTS)
+    session.choose("s", "m")
+    compare("Send+More=Money -> MAX after the constraints dialog was closed by its close button",
+            session.copied_results(), references / "send-more-max.txt")
 
 
 def check_touch(session, references, size):
