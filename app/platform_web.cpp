@@ -1,19 +1,18 @@
 #include "platform.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTranslator>
-#include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
-#include <QWidget>
 
 // The web (WebAssembly): the page is the window system, always there. It has none of the
 // fonts the windows are laid out with and no system translations, so both travel inside the
-// program.
+// program; the keyboard, the dialogs and the page's size need the care said below.
 
 namespace {
 
