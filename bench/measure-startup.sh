@@ -21,7 +21,7 @@ probe="$build/bench/zav_first_paint"
 
 # Every command of both menus, the constraints dialog (drop distinct letters, then the
 # exhaustive search), the About box, then Fichier -> Quitter.
-session='focus() { xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -n 1)"; sleep 0.2; }
+session='focus() { timeout 10 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -n 1)"; sleep 0.2; }
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
 sleep 0.3; focus "^'"$ZAV_MAIN_WINDOW_CAPTION"'$"
 keys alt+s m alt+s o alt+s s alt+c m alt+c o alt+c u alt+f c
