@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The Debian package as Debian builds it: built twice, in two folders, it gives the same bytes;
-# lintian --pedantic finds no error or warning in it; hardening-check passes on /usr/bin/zav; it
-# depends on Qt and recommends what the program uses when present; installed with dpkg into a
-# root of its own it puts the program and its desktop entry in place, the desktop entry starts the
-# program, and removing it leaves no file behind.
+# The Debian package as Debian builds it: built again from its own source package, in another
+# folder, it gives the same bytes; lintian --pedantic finds no error or warning in it;
+# hardening-check passes on /usr/bin/zav; it depends on Qt and recommends what the program uses
+# when present; installed with dpkg into a root of its own it puts the program and its desktop
+# entry in place, the desktop entry starts the program, and removing it leaves no file behind.
 #   bash tests/debian_package.sh [FOLDER]   (default: build-deb beside the sources)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/private-x-server.sh"
+source "$root/scripts/lib/same-bytes.sh"
 in_private_x_server "$0" "$@"
 
 first=${1:-$root/build-deb}
@@ -18,21 +19,13 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 bash "$root/scripts/debian-package.sh" "$first" >/dev/null
-bash "$root/scripts/debian-package.sh" "$second" >/dev/null
+bash "$root/scripts/debian-package.sh" "$second" "$(ls "$first"/zav_*.dsc)" >/dev/null
 arch=$(dpkg --print-architecture)
 deb=$(ls "$first"/zav_*_"$arch".deb)
 
-echo "== the same bytes from two folders"
-for file in "$first"/*.deb "$first"/*.tar.xz "$first"/*.dsc; do
-    name=$(basename "$file")
-    if cmp -s "$file" "$second/$name"; then
-        echo "same: $name"
-    else
-        fail "$name differs between $first and $second"
-        diffoscope_hint=1
-    fi
-done
-[ -n "${diffoscope_hint:-}" ] && echo "(diffoscope, Debian's package of that name, shows where they differ)"
+echo "== the same bytes again from the source package, in another folder"
+mapfile -t packages < <(cd "$first" && ls -- *.deb *.tar.xz *.dsc)
+same_bytes "$first" "$second" "${packages[@]}" || status=1
 
 echo "== lintian --pedantic"
 report=$(lintian --pedantic --display-info --display-experimental "$first"/zav_*_"$arch".changes 2>&1 |
