@@ -11,7 +11,7 @@ set -euo pipefail
 
 build_packages=(g++ make cmake qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
 test_packages=(xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi strace desktop-file-utils appstream man-db
-    sway qt6-wayland build-essential dpkg-dev debhelper git lintian devscripts file)
+    sway qt6-wayland build-essential dpkg-dev debhelper git lintian devscripts file xclip)
 package_packages=(build-essential dpkg-dev debhelper git)
 screenshot_packages=(imagemagick xvfb xauth xdotool dbus-daemon)
 debootstrap_packages=(debootstrap)

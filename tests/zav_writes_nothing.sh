@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # The program keeps no settings, talks to no network and loads no more than it uses. Runs the
 # real zav in a private X server with HOME and the XDG folders in a new empty folder, drives
-# every menu command and both dialogs through the access keys, quits with Fichier -> Quitter,
-# and checks that the program exited with 0, that the folder is still empty, that (under
-# strace) it opened no file for writing and no network socket.
+# every menu command and both dialogs through the access keys (checking through the clipboard
+# that the commands ran), quits with Fichier -> Quitter, and checks that the program exited with
+# 0, that the folder is still empty, that (under strace) it opened no file for writing and no
+# network socket.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
 zav=${1:?path to zav}
+references=$(cd "$(dirname "$0")/data" && pwd)
 home=$(mktemp -d)
 trace=$(mktemp)
-trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$home" "$trace"' EXIT
+copied=$(mktemp)
+trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$home" "$trace" "$copied"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
     XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -23,17 +26,31 @@ app=$!
 window=$(wait_for_main_window) || exit 1
 
 focus_named() { focus_window "$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1)"; }
-keys() { for key in "$@"; do xdotool key "$key"; sleep 0.3; done; }
+choose() { # menu's access key, item's
+    open_menu "$window" "$1" || exit 1
+    xdotool key "$2"
+    sleep 0.3
+}
+expect_results() { # reference, what was done
+    copy_results_area "$window" "$copied" || exit 1
+    cmp -s "$copied" "$references/$1" || { echo "FAIL: after $2 the results are not $1"; exit 1; }
+    echo "ok: $2"
+}
 
-focus_window "$window"
-keys alt+s m alt+s o alt+s s alt+c m alt+c o alt+c u
-keys alt+f c
+for command in "s m" "s o" "s s" "c m" "c o" "c u"; do
+    read -r menu item <<<"$command"
+    choose "alt+$menu" "$item"
+done
+expect_results magic-first.txt "every command of both menus"
+choose alt+f c
 focus_named '^Contraintes'
-keys Tab space shift+Tab Return
+xdotool key Tab space shift+Tab Return
 focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$"
-keys alt+s r alt+a a
+choose alt+s r
+expect_results send-more-letters-may-repeat.txt "the constraints dialog and Résoudre le problème"
+choose alt+a a
 focus_named '^A propos de ZAV$'
-keys Return
+xdotool key Return
 focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$"
 status=0
 quit_through_menu "$app" "$window" || status=1

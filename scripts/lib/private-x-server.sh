@@ -42,13 +42,59 @@ focus_window() {
     sleep 0.3
 }
 
+# A menu shows as a window of its own, Qt's and Wine's alike: one more visible window than before.
+visible_windows() { xdotool search --onlyvisible --class '' 2>/dev/null | wc -l; }
+
+# Keys typed before the window has taken the keyboard are lost (Wine's, notably). So a menu is
+# opened by its access key until it shows (the key is delivered again only when no menu
+# appeared); the caller then chooses its item exactly once.
+open_menu() { # main window, access key
+    local before tries
+    before=$(visible_windows)
+    for tries in 1 2 3 4 5; do
+        focus_window "$1"
+        xdotool key "$2"
+        for _ in $(seq 1 20); do
+            [ "$(visible_windows)" -gt "$before" ] && return 0
+            sleep 0.25
+        done
+        echo "no menu after $2 (try $tries of 5)"
+    done
+    echo "FAIL: the menu did not open by its access key $2"
+    return 1
+}
+
+# Clicks into the results area, selects all and copies, then reads the clipboard into FILE
+# until it gives something. Copying again changes nothing in the window, so only the copy is
+# repeated when nothing arrived. The caret is left at the end, nothing selected.
+copy_results_area() { # main window, file
+    local tries
+    for tries in 1 2 3; do
+        focus_window "$1"
+        xdotool mousemove --window "$1" 150 200 click 1
+        sleep 0.3
+        xdotool key ctrl+a
+        sleep 0.3
+        xdotool key ctrl+c
+        for _ in $(seq 1 12); do
+            timeout 2 xclip -o -selection clipboard >"$2" 2>/dev/null || true
+            if [ -s "$2" ]; then
+                xdotool key ctrl+End
+                return 0
+            fi
+            sleep 0.25
+        done
+        echo "nothing on the clipboard yet (try $tries of 3)"
+    done
+    echo "FAIL: the results area's text never reached the clipboard"
+    return 1
+}
+
 # Quits the program (process $1, main window $2) through "Fichier" -> "Quitter" with the menus'
 # access keys; fails unless it ends, within 30 s, with status 0.
 quit_through_menu() {
     local app=$1 window=$2 status=0
-    focus_window "$window"
-    xdotool key alt+f
-    sleep 0.5
+    open_menu "$window" alt+f || return 1
     xdotool key q
     for _ in $(seq 1 150); do
         kill -0 "$app" 2>/dev/null || break

@@ -43,54 +43,6 @@ wine_wait_until_idle() {
     timeout "${1:-60}" wineserver --wait
 }
 
-# Wine shows a menu as a window of its own: one more visible window than before.
-wine_visible_windows() { xdotool search --onlyvisible --class '' 2>/dev/null | wc -l; }
-
-# Keys typed before Wine's window has taken the keyboard are lost. So a menu is opened by its
-# access key until it shows (the key is delivered again only when no menu appeared); the caller
-# then chooses its item exactly once.
-open_menu() { # main window, access key
-    local before tries
-    before=$(wine_visible_windows)
-    for tries in 1 2 3 4 5; do
-        focus_window "$1"
-        xdotool key "$2"
-        for _ in $(seq 1 20); do
-            [ "$(wine_visible_windows)" -gt "$before" ] && return 0
-            sleep 0.25
-        done
-        echo "no menu after $2 (try $tries of 5)"
-    done
-    echo "FAIL: the menu did not open by its access key $2"
-    return 1
-}
-
-# Clicks into the results area, selects all and copies, then reads the clipboard into FILE
-# until it gives something. Copying again changes nothing in the window, so only the copy is
-# repeated when nothing arrived. The caret is left at the end, nothing selected.
-copy_results_area() { # main window, file
-    local tries
-    for tries in 1 2 3; do
-        focus_window "$1"
-        xdotool mousemove --window "$1" 150 200 click 1
-        sleep 0.3
-        xdotool key ctrl+a
-        sleep 0.3
-        xdotool key ctrl+c
-        for _ in $(seq 1 12); do
-            timeout 2 xclip -o -selection clipboard >"$2" 2>/dev/null || true
-            if [ -s "$2" ]; then
-                xdotool key ctrl+End
-                return 0
-            fi
-            sleep 0.25
-        done
-        echo "nothing on the clipboard yet (try $tries of 3)"
-    done
-    echo "FAIL: the results area's text never reached the clipboard"
-    return 1
-}
-
 # Sets what Windows the prefix reports to zav.exe and how its desktop looks to it:
 #   wine_present_as win10|win11 light|dark DOTS_PER_INCH
 # The version is set for zav.exe alone; the app mode (the "AppsUseLightTheme" value Qt reads)
