@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installer under Wine: a silent install (/S) for every user puts zav.exe under Program
-# Files with a shortcut in the all-users Start menu; the installed program starts and shows its
+# Files (with the notices, the same bytes as built) and a shortcut in the all-users Start menu;
+# the installed program starts and shows its
 # window; the uninstaller, also silent, leaves nothing behind. The prefix must hold no ZAV
 # before, so that what is found afterwards can only come from this installer; whatever way the
 # test ends, the program is ended and ZAV uninstalled.
@@ -33,6 +34,8 @@ uninstall() {
         [ -e "$folder" ] || return 0
         sleep 0.2
     done
+    echo "FAIL: Program Files/ZAV is still there 20 s after the uninstaller ended"
+    return 1
 }
 
 installed_leftovers() {
@@ -64,8 +67,10 @@ trap clean_up EXIT
 wine_within 120 "$installer" /S || { echo "FAIL: the installer did not end within 120 s, or failed"; exit 1; }
 wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after the installer ended"; exit 1; }
 [ -f "$folder/zav.exe" ] || { echo "FAIL: no zav.exe in Program Files/ZAV after installing"; exit 1; }
-cmp -s "$folder/zav.exe" "$(dirname "$installer")/zav.exe" \
-    || { echo "FAIL: the installed zav.exe is not the one just built"; exit 1; }
+for file in zav.exe THIRD-PARTY-NOTICES.txt; do
+    cmp -s "$folder/$file" "$(dirname "$installer")/$file" \
+        || { echo "FAIL: the installed $file is not the one just built"; exit 1; }
+done
 [ -f "$start_menu/ZAV/ZAV.lnk" ] || { echo "FAIL: no shortcut in the all-users Start menu (Programs/ZAV/ZAV.lnk)"; exit 1; }
 echo "installed: $(ls "$folder" | tr '\n' ' '); shortcut: ${start_menu#"$drive_c"/}/ZAV/ZAV.lnk"
 

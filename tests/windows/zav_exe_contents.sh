@@ -6,9 +6,9 @@
 set -euo pipefail
 exe=${1:?path to zav.exe}
 expected_version=${2:?the project version}
-headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 status=0
 fail() { echo "FAIL: $*"; status=1; }
+headers=$(x86_64-w64-mingw32-objdump -p "$exe") || { echo "FAIL: objdump cannot read $exe"; exit 1; }
 
 grep -q 'file format pei-x86-64' <<<"$headers" || fail "not a 64-bit Windows executable"
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
@@ -34,7 +34,7 @@ echo "imports: $(tr '\n' ' ' <<<"$imports")"
 for type in 03 0e 10; do
     grep -qE "^[0-9a-f]+   Entry: ID: 0x0000$type," <<<"$headers" || fail "no resource of type 0x$type"
 done
-texts=$(strings -el -n 3 "$exe")
+texts=$(strings -el -n 3 "$exe") || { echo "FAIL: strings cannot read $exe"; exit 1; }
 # A missing entry leaves its value empty, which the comparison below reports.
 version=$(grep -A1 -x 'ProductVersion' <<<"$texts" | tail -n 1 || true)
 product=$(grep -A1 -x 'ProductName' <<<"$texts" | tail -n 1 || true)

@@ -32,7 +32,10 @@ echo "window $window: $(xdotool getwindowname "$window")"
 # 373 x 414 scaled, with the menu bar above. Version: Windows 11's style gives the menu bar
 # roomier items than Windows 10's, which stays within 24 pixels at 100 %.
 scaled() { echo $((($1 * dpi + 48) / 96)); }
-eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+geometry=$(xdotool getwindowgeometry --shell "$window") || { echo "FAIL: xdotool cannot read the window's geometry"; exit 1; }
+WIDTH=$(sed -n 's/^WIDTH=\([0-9]*\)$/\1/p' <<<"$geometry")
+HEIGHT=$(sed -n 's/^HEIGHT=\([0-9]*\)$/\1/p' <<<"$geometry")
+[ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || { echo "FAIL: no size in the window's geometry: $geometry"; exit 1; }
 menu_bar=$((HEIGHT - $(scaled 414)))
 echo "window ${WIDTH} x ${HEIGHT}, menu bar ${menu_bar} pixels high"
 [ "$WIDTH" -eq "$(scaled 373)" ] || { echo "FAIL: the window is $WIDTH wide, not 373 scaled to $dpi dpi: $(scaled 373)"; exit 1; }
@@ -63,8 +66,10 @@ echo "results: the reference text, $(wc -l <"$reference") lines, byte for byte"
 # text that stands out from it (pixels of a picture of the window, grey levels 0 to 1).
 timeout 20 import -window "$window" "$work/window.png" || { echo "FAIL: no picture of the window"; exit 1; }
 area="$(scaled 300)x$(scaled 200)+$(scaled 20)+$((menu_bar + $(scaled 60)))"
-read -r background darkest lightest < <(convert "$work/window.png" -crop "$area" -colorspace Gray \
-    -format '%[fx:median] %[fx:minima] %[fx:maxima]\n' info:)
+grey_levels=$(convert "$work/window.png" -crop "$area" -colorspace Gray \
+    -format '%[fx:median] %[fx:minima] %[fx:maxima]\n' info:) \
+    || { echo "FAIL: ImageMagick cannot measure the picture of the window"; exit 1; }
+read -r background darkest lightest <<<"$grey_levels"
 echo "results area: background $background, text from $darkest to $lightest"
 if [ "$mode" = dark ]; then
     awk -v b="$background" -v t="$lightest" 'BEGIN { exit !(b < 0.3 && t > 0.6) }' \
