@@ -2,11 +2,11 @@
 # The one place that installs Debian packages. With a set's name, installs what that work needs
 # and this machine lacks: building (build), building and testing (test), making the Debian
 # package (package), taking screenshots (screenshot), measuring start-up (startup), building and
-# testing for Windows (windows), building and testing for the web (web). "deb FILE" installs a package file, with what it depends on;
-# "refresh" only reads the package lists anew. Runs apt-get only when something is missing, and
-# reads the package lists first when they are empty or when an install from them fails. Run as
-# an ordinary user, it says what it will install and runs apt-get through sudo.
-#   bash scripts/install-packages.sh SET|deb FILE|refresh
+# testing for Windows (windows), building and testing for the web (web). "deb FILE" installs a
+# package file, with what it depends on. Runs apt-get only when something is missing, and reads
+# the package lists first when they are empty or when an install from them fails. Run as an
+# ordinary user, it says what it will install and runs apt-get through sudo.
+#   bash scripts/install-packages.sh SET|deb FILE
 set -euo pipefail
 
 build_packages=(g++ make cmake qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-liberation libbenchmark-dev)
@@ -49,8 +49,7 @@ case "${1:-}" in
     windows) wanted=("${windows_packages[@]}") ;;
     web) wanted=("${web_packages[@]}") ;;
     deb) wanted=("$(realpath "${2:?package file}")") ;;
-    refresh) read_package_lists; exit 0 ;;
-    *) echo "usage: $0 build|test|package|screenshot|startup|windows|web|debootstrap|deb FILE|refresh" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|screenshot|startup|windows|web|debootstrap|deb FILE" >&2; exit 2 ;;
 esac
 
 missing=()
