@@ -1,15 +1,50 @@
-# The licence and third-party notices that travel with a build carrying other people's code
-# linked in (Windows, the web): written into the build folder at configure time by
-# scripts/notices.py, from the Qt being linked and the Debian packages of the runtimes.
+# The licence, the third-party notices and the complete source that travel with a build carrying
+# other people's code linked in (Windows, the web). The notices are written after the program is linked, by
+# scripts/notices.py, from what the build contains: the linker's map of zav, Qt's bill of
+# materials, and the data files compiled in. notices-inputs.json names them, so that the tests
+# check the notices against the same build (tests/CMakeLists.txt).
 find_program(ZAV_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
+set(ZAV_NOTICES ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
+set(ZAV_NOTICES_INPUTS ${CMAKE_BINARY_DIR}/notices-inputs.json)
 
-function(zav_write_notices kind)
-  execute_process(
-    COMMAND ${ZAV_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/notices.py ${kind} ${QT6_INSTALL_PREFIX}
-      ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "The third-party notices could not be written (scripts/notices.py ${kind})")
+#   zav_add_notices(TARGET KIND EMBEDDED_FILES files... [INSTALLER_STUB file])
+function(zav_add_notices target kind)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "INSTALLER_STUB" "EMBEDDED_FILES")
+  set(link_map ${CMAKE_BINARY_DIR}/${target}.map)
+  target_link_options(${target} PRIVATE "LINKER:-Map=${link_map}")
+  set(emscripten_cache "")
+  if(EMSCRIPTEN)
+    # Emscripten builds its C and C++ runtime from its own sources into this folder.
+    execute_process(COMMAND ${EMSCRIPTEN_ROOT_PATH}/em-config CACHE
+      OUTPUT_VARIABLE emscripten_cache OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   endif()
-  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
+  list(TRANSFORM arg_EMBEDDED_FILES PREPEND "\"")
+  list(TRANSFORM arg_EMBEDDED_FILES APPEND "\"")
+  list(JOIN arg_EMBEDDED_FILES ", " embedded)
+  file(WRITE ${ZAV_NOTICES_INPUTS} "{
+  \"kind\": \"${kind}\",
+  \"version\": \"${PROJECT_VERSION}\",
+  \"qt_prefix\": \"${QT6_INSTALL_PREFIX}\",
+  \"link_map\": \"${link_map}\",
+  \"embedded_files\": [${embedded}],
+  \"emscripten_cache\": \"${emscripten_cache}\",
+  \"installer_stub\": \"${arg_INSTALLER_STUB}\"
+}
+")
+  add_custom_command(OUTPUT ${ZAV_NOTICES}
+    COMMAND ${ZAV_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/notices.py write ${ZAV_NOTICES_INPUTS} ${ZAV_NOTICES}
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/scripts/notices.py ${ZAV_NOTICES_INPUTS}
+    COMMENT "Writing the third-party notices of ${target} from what it contains"
+    VERBATIM)
+  add_custom_target(${target}_notices ALL DEPENDS ${ZAV_NOTICES})
+endfunction()
+
+# ZAV's source tarball and Qt's source package, with their SHA-256 sums, written into FOLDER on
+# every build (scripts/source-packages.sh): the source tree has no single file to depend on.
+function(zav_add_source_packages folder)
+  add_custom_target(zav_source_packages ALL
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/source-packages.sh ${folder} ${QT6_INSTALL_PREFIX}
+    COMMENT "Putting ZAV's and Qt's source in ${folder}"
+    VERBATIM)
 endfunction()

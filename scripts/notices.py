@@ -1,111 +1,282 @@
 #!/usr/bin/env python3
-"""Writes the third-party notices of a build that carries other people's code linked in: the
-Windows build (zav.exe, its zip and installer) or the web build (zav.wasm and its page).
+"""Writes, or checks, the third-party notices of a build that links other people's code in: the
+Windows build (zav.exe, its zip and installer) or the web build (zav.js, zav.wasm and the page).
 
-    python3 scripts/notices.py windows|web QT_PREFIX OUTPUT
+    python3 scripts/notices.py write INPUTS.json NOTICES   writes the notices
+    python3 scripts/notices.py check INPUTS.json NOTICES   fails, naming them, when the notices'
+                                                           components differ from the build's
 
-The texts are taken from where that code comes from: Qt's licences and the attributions of the
-components inside Qt from the Qt that the build links (its build copied them from Qt's source,
-scripts/lib/qt-from-source.sh), the runtimes' and fonts' from their Debian packages' copyright
-files. Nothing is written by hand but the headings.
+What the build contains is read from the build itself, never listed by hand:
+- the link map names every archive and object the linker took code from; Qt's bill of materials
+  (an SPDX document Qt's build wrote) says which Qt module or plugin each of Qt's archives is and
+  which third-party code is inside it;
+- any other archive or object, and every data file compiled into the program (fonts,
+  translations), belongs to a Debian package, whose copyright file is its notice;
+- the installer's own code is NSIS's stub.
+INPUTS.json (written by cmake/Notices.cmake) names them: kind, qt_prefix, link_map,
+embedded_files, emscripten_cache, installer_stub.
+
+Every licence text a component needs is copied in; a component without one stops the build with
+its name.
 """
 import json
 import pathlib
+import re
 import subprocess
 import sys
 
 RULE = "=" * 78
-
-# Components of Qt's source that neither build compiles in: other platforms, and features
-# left out of Qt (Vulkan, JPEG, network, Markdown).
-NOT_BUILT = {"android", "gradle", "xcb", "VulkanMemoryAllocator", "libjpeg", "libpsl", "md4c"}
-NOT_BUILT_BY = {"windows": {"wasm"}, "web": {"D3D12MemoryAllocator"}}
-
-# The Debian packages whose code each build links in besides Qt, and what each brings.
-RUNTIMES = {
-    "windows": [("gcc-mingw-w64-base", "the GCC runtime: libstdc++ and libgcc (MinGW-w64 GCC)"),
-                ("mingw-w64-common", "the MinGW-w64 runtime and winpthreads")],
-    "web": [("emscripten", "Emscripten's runtime: musl libc, libc++, libc++abi, compiler-rt and the JavaScript glue in zav.js"),
-            ("fonts-liberation", "the Liberation Sans fonts, unmodified, inside zav.wasm")],
-}
+ATTRIBUTION_ORIGIN = re.compile(r"Information extracted from:\s*/src_dir/qtbase/(\S+)\s*Entry index: (\d+)")
+COMMON_LICENCE = re.compile(r"/usr/share/common-licenses/([A-Za-z0-9.+-]*[A-Za-z0-9+])")
 
 
-def package_version(package):
-    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], check=True,
-                          capture_output=True, text=True).stdout
+def fail(message):
+    sys.exit(f"notices.py: {message}")
 
 
 def as_list(value):
     return value if isinstance(value, list) else [value]
 
 
-def qt_components(notices, kind):
-    """(folder, attribution) for each third-party component inside Qt that this build has."""
-    skip = NOT_BUILT | NOT_BUILT_BY[kind]
-    for path in sorted(notices.glob("src/**/qt_attribution.json")):
-        if skip & set(path.relative_to(notices).parts):
-            continue
-        # Some of Qt's attribution files hold tabs inside strings, which strict JSON refuses.
-        for entry in as_list(json.loads(path.read_text(encoding="utf-8"), strict=False)):
-            yield path.parent, entry
+class Component:
+    """One piece of other people's code inside the build, with what its notice says."""
+
+    def __init__(self, name, licence, where, copyright_text="", texts=()):
+        self.name, self.licence, self.where = name, licence, where
+        self.copyright_text, self.texts = copyright_text, list(texts)
+
+    def notice(self):
+        lines = [f"Component: {self.name}", f"Inside: {self.where}", f"Licence: {self.licence}"]
+        if self.copyright_text:
+            lines.append(self.copyright_text)
+        return "\n".join(["", RULE, *lines, RULE, *self.texts])
+
+
+def linked_inputs(link_map):
+    """The absolute paths of the archives the linker took members from, and of the objects it
+    linked, as the map names them."""
+    text = link_map.read_text(encoding="utf-8", errors="replace")
+    archives = {pathlib.Path(p).resolve() for p in re.findall(r"(?:^|\s)(/[^\s()]+?\.a)\(", text, re.M)}
+    objects = {pathlib.Path(p).resolve() for p in re.findall(r"(?:^|\s)(/[^\s()]+?\.(?:o|obj))(?=[\s:]|$)", text, re.M)}
+    return archives | objects
+
+
+class QtBill:
+    """Qt's components as its bill of materials describes them."""
+
+    def __init__(self, prefix):
+        self.prefix = prefix
+        self.notices = prefix / "share" / "qt-notices"
+        sboms = sorted((prefix / "sbom").glob("qtbase-*.spdx"))
+        if not sboms:
+            fail(f"Qt's bill of materials is missing from {prefix}/sbom (Qt built without -sbom?)")
+        self.packages, self.files, self.depends = self._read(sboms[0])
+
+    def _read(self, path):
+        packages, files, depends = {}, {}, {}
+        record, field, lines = None, None, None
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if lines is not None:  # inside a multi-line <text> value
+                lines.append(line)
+                if line.endswith("</text>"):
+                    record[field] = "\n".join(lines).removeprefix("<text>").removesuffix("</text>")
+                    lines = None
+                continue
+            key, _, value = line.partition(": ")
+            if key in ("PackageName", "FileName"):
+                record = {key: value}
+            elif key == "Relationship":
+                subject, relation, target = value.split()
+                if relation == "CONTAINS" and target in files:
+                    files[target]["package"] = subject
+                elif relation == "DEPENDS_ON":
+                    depends.setdefault(subject, []).append(target)
+            elif record is not None and key:
+                if value.startswith("<text>") and not value.endswith("</text>"):
+                    field, lines = key, [value]
+                    continue
+                record[key] = value.removeprefix("<text>").removesuffix("</text>")
+                if key == "SPDXID":
+                    (packages if "PackageName" in record else files)[value] = record
+        return packages, {f["FileName"].removeprefix("./"): f for f in files.values()}, depends
+
+    def components(self, path):
+        """The components one of Qt's archives or objects brings: its module or plugin, and the
+        third-party code Qt's build attributes to it."""
+        relative = path.relative_to(self.prefix).as_posix()
+        package_id = self._package_of(relative)
+        if package_id is None:
+            fail(f"{path} is linked in, but Qt's bill of materials does not name it")
+        yield self._component(self.packages[package_id], relative)
+        for dependency in self.depends.get(package_id, []):
+            if "-qt-3rdparty-sources-" in dependency:
+                yield self._component(self.packages[dependency], relative)
+
+    def _package_of(self, relative):
+        if relative in self.files:
+            return self.files[relative].get("package")
+        # A module's resources and a plugin's start-up code are objects installed beside the
+        # archives, in a folder named after the target (objects-Release/Widgets_resources_1/…);
+        # an internal module's archive is named after it (libQt6EntryPoint.a: EntryPointPrivate).
+        names = {package["PackageName"]: spdx_id for spdx_id, package in self.packages.items()}
+        target = re.search(r"/objects-[^/]+/([A-Za-z0-9]+)_", relative) or re.fullmatch(r"lib/libQt6([A-Za-z0-9]+)\.a", relative)
+        if target is None:
+            return None
+        return names.get(target.group(1)) or names.get(target.group(1) + "Private")
+
+    def _component(self, package, archive):
+        origin = ATTRIBUTION_ORIGIN.search(package.get("PackageComment", ""))
+        licence = package.get("PackageLicenseConcluded", "NOASSERTION")
+        if not origin:  # a module or plugin of Qt's own
+            name = f"Qt {package['PackageName']} {package.get('PackageVersion', '')}".strip()
+            choice = next((c for c in ("LGPL-3.0-only", "BSD-3-Clause", "GPL-3.0-only") if c in licence), None)
+            if choice is None:
+                fail(f"{name} is offered under {licence}, none of which this build takes")
+            texts = [] if choice.endswith("GPL-3.0-only") else [(self.notices / "LICENSES" / f"{choice}.txt").read_text(encoding="utf-8")]
+            return Component(name, f"{licence} ({choice} here{'; its text is above' if not texts else ''})",
+                             f"{archive}, from Qt", texts=texts)
+        attribution_file = self.notices / origin.group(1)
+        if not attribution_file.is_file():
+            fail(f"{package['PackageName']} is inside {archive}, but its attribution {attribution_file} is missing")
+        entry = as_list(json.loads(attribution_file.read_text(encoding="utf-8"), strict=False))[int(origin.group(2))]
+        name = f"{entry['Name']} {entry.get('Version', '')}".strip()
+        texts = [attribution_file.parent / file for file in as_list(entry.get("LicenseFile", []))]
+        if not texts:  # licences named by their identifiers only: Qt's LICENSES folder has them
+            identifiers = re.findall(r"[A-Za-z0-9.+-]+", entry.get("LicenseId", ""))
+            texts = [self.notices / "LICENSES" / f"{i}.txt" for i in identifiers if i not in ("OR", "AND", "WITH")]
+        missing = [str(text) for text in texts if not text.is_file()]
+        if not texts or missing:
+            fail(f"no licence text for {name} (named by {attribution_file}): {', '.join(missing) or 'none named'}")
+        return Component(name, f"{entry.get('License', '')} ({entry.get('LicenseId', licence)})",
+                         f"{archive}, inside Qt ({entry.get('QtUsage', '').strip()})",
+                         package.get("PackageCopyrightText", ""),
+                         [text.read_text(encoding="utf-8", errors="replace") for text in texts])
+
+
+def dpkg_query(*arguments):
+    result = subprocess.run(["dpkg-query", *arguments], capture_output=True, text=True)
+    return result.stdout.strip() if result.returncode == 0 else None
+
+
+def debian_component(files_by_package):
+    """The code or data of one Debian source package inside the build, from the binary packages
+    that own those files: the copyright file of the first is the notice, with the full text of
+    every common licence it points to."""
+    package = sorted(files_by_package)[0]
+    source, version = dpkg_query("-W", "-f=${source:Package} ${Version}", package).split()
+    copyright_file = pathlib.Path("/usr/share/doc") / package / "copyright"
+    if not copyright_file.is_file():
+        fail(f"the copyright file of {package} is missing: {copyright_file}")
+    copyright_text = copyright_file.read_text(encoding="utf-8", errors="replace")
+    texts = [copyright_text]
+    for name in sorted(set(COMMON_LICENCE.findall(copyright_text))):
+        licence_file = pathlib.Path("/usr/share/common-licenses") / name
+        if not licence_file.is_file():
+            fail(f"{copyright_file} points to {licence_file}, which is missing")
+        texts.append(f"\n--- {licence_file} ---\n" + licence_file.read_text(encoding="utf-8"))
+    where = "; ".join(f"{', '.join(sorted(files))} (Debian package {binary})"
+                      for binary, files in sorted(files_by_package.items()))
+    return Component(f"Debian's {source} {version}", "as its copyright file says, below", where, texts=texts)
+
+
+def source_package(package):
+    return dpkg_query("-W", "-f=${source:Package}", package)
+
+
+def build_components(inputs):
+    """Every component inside the build, in a stable order, once each."""
+    qt = QtBill(pathlib.Path(inputs["qt_prefix"]))
+    emscripten_cache = inputs.get("emscripten_cache")
+    components = {}
+    debian_files = {}  # source package: {binary package: files}
+
+    def owned_by(package, file):
+        debian_files.setdefault(source_package(package), {}).setdefault(package, set()).add(file)
+
+    # Archives first, so that a Qt plugin is named by its archive rather than by its resources.
+    for path in sorted(linked_inputs(pathlib.Path(inputs["link_map"])), key=lambda p: (p.suffix != ".a", p)):
+        if path.is_relative_to(qt.prefix):
+            for component in qt.components(path):
+                components.setdefault(component.name, component)
+        elif emscripten_cache and path.is_relative_to(emscripten_cache):
+            owned_by("emscripten", path.name)  # built from emscripten's own sources
+        else:
+            owner = dpkg_query("-S", str(path))
+            if owner is None:
+                fail(f"{path} is linked in, but no Debian package or Qt component owns it")
+            owned_by(owner.split(":")[0], path.name)
+    for file in inputs.get("embedded_files", []):
+        owner = dpkg_query("-S", str(pathlib.Path(file).resolve()))
+        if owner is None:
+            fail(f"{file} is compiled into the program, but no Debian package owns it")
+        owned_by(owner.split(":")[0], pathlib.Path(file).name + " (compiled in)")
+    for _, files_by_package in sorted(debian_files.items()):
+        component = debian_component(files_by_package)
+        components.setdefault(component.name, component)
+    if inputs.get("installer_stub"):
+        stub = pathlib.Path(inputs["installer_stub"])
+        owner = dpkg_query("-S", str(stub))
+        if owner is None:
+            fail(f"the installer's stub {stub} belongs to no Debian package")
+        component = debian_component({owner.split(":")[0]: {stub.name}})
+        component.where = f"the installer only, whose own code is NSIS's stub: {component.where}"
+        components.setdefault(component.name, component)
+    return list(components.values())
+
+
+def header(inputs):
+    kind = inputs["kind"]
+    what = {"windows": "zav.exe, its zip and its installer", "web": "the web page: zav.js and zav.wasm"}[kind]
+    whole = {"windows": """
+Qt's modules are used under the GNU Lesser General Public License v3.0: the source beside this
+build lets whoever has it link zav.exe again with a changed Qt.""",
+             "web": """
+Qt's web platform plugin, linked into zav.wasm, is licensed under the GNU General Public License
+v3.0 only, so zav.js and zav.wasm are conveyed as a whole under GPL-3.0-only; ZAV's own code in
+them stays under the MIT licence, which allows this."""}[kind]
+    qt_source = sorted((pathlib.Path(inputs["qt_prefix"]) / "share" / "qt-source").glob("*.dsc"))
+    if not qt_source:
+        fail(f"Qt's source package is missing from {inputs['qt_prefix']}/share/qt-source")
+    return f"""Third-party notices for ZAV {inputs['version']} ({what})
+
+ZAV's own code is under the MIT licence (LICENSE.txt). This build also carries the code of
+others, each listed below as "Component:" with its licence and notice.
+{whole}
+
+The complete source is distributed beside this build: ZAV's as zav-{inputs['version']}-source.tar.xz
+(the program, its build scripts, Qt's configure options and ZAV's patches to Qt), Qt's as
+Debian's source package {qt_source[0].name} with the two tarballs it names, and their
+SHA-256 sums in SHA256SUMS. How to build it again with a changed Qt: docs/{kind}.md inside
+ZAV's source.
+
+The texts of the GNU Lesser General Public License v3.0 and the GNU General Public License v3.0,
+under which Qt's modules and plugins are used, come first.
+"""
 
 
 def main():
-    kind, qt_prefix, output = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-    notices = qt_prefix / "share" / "qt-notices"
-    if kind not in RUNTIMES or not notices.is_dir():
-        sys.exit(f"usage: notices.py windows|web QT_PREFIX OUTPUT (with Qt's notices in {notices})")
-    qt_version = package_version("qt6-base-dev")
-    what = {"windows": "zav.exe, its zip and its installer", "web": "the web page: zav.js and zav.wasm"}[kind]
-    whole = {"windows": "", "web": """
-Qt's web platform plugin, linked into zav.wasm, is licensed under the GNU General Public License
-v3.0 only, so zav.js and zav.wasm are conveyed as a whole under GPL-3.0-only, whose text follows;
-ZAV's own code in them stays under the MIT licence, which allows this.
-"""}[kind]
-    qt_licence = {
-        "windows": "GNU Lesser General Public License v3.0 only (LGPL-3.0-only), whose text follows,\n"
-                   "with the GNU General Public License v3.0 it builds on.",
-        "web": "Qt Core, Qt Gui and Qt Widgets: GNU Lesser General Public License v3.0 only\n"
-               "(LGPL-3.0-only); Qt's web platform plugin (src/plugins/platforms/wasm): GNU General\n"
-               "Public License v3.0 only (GPL-3.0-only, with LicenseRef-Qt-Commercial as the other\n"
-               "choice its files offer). Both texts follow.",
-    }[kind]
-    parts = [f"""Third-party notices for ZAV ({what})
-
-ZAV's own code is under the MIT licence (LICENSE). This build also carries the code of
-others, linked into the program. Each is listed below with its licence.
-{whole}
-{RULE}
-Qt {qt_version.split('+')[0]} (Qt Core, Qt Gui, Qt Widgets and their platform plugins)
-Licence: {qt_licence}
-Source: Debian's qt6-base source package, version {qt_version}
-(apt-get source qt6-base={qt_version}) with Debian's patch series applied, less what ZAV's
-scripts/qt-patches/left-out-of-debian-series names, then ZAV's own patches in
-scripts/qt-patches/{kind}/, built with the options in ZAV's scripts/lib/qt-from-source.sh and
-scripts/{kind}/build-qt.sh. ZAV links Qt statically; to link it with another Qt, build ZAV
-from its source, which is free to use under the MIT licence, with that Qt.
-{RULE}
-"""]
-    for licence in ("LGPL-3.0-only.txt", "GPL-3.0-only.txt"):
-        parts.append((notices / "LICENSES" / licence).read_text(encoding="utf-8"))
-    for folder, entry in qt_components(notices, kind):
-        heading = f"{entry['Name']} {entry.get('Version', '')}".strip()
-        copyright_lines = "\n".join(as_list(entry.get("Copyright", "")))
-        parts.append(f"\n{RULE}\n{heading}, inside Qt ({entry.get('QtUsage', '').strip()})\n"
-                     f"Licence: {entry.get('License', '')} ({entry.get('LicenseId', '')})\n{copyright_lines}\n{RULE}\n")
-        texts = [folder / name for name in as_list(entry.get("LicenseFile", [])) if (folder / name).is_file()]
-        if not texts:  # the licences named by their identifiers, from Qt's LICENSES folder
-            identifiers = entry.get("LicenseId", "").replace("(", " ").replace(")", " ").split()
-            texts = [notices / "LICENSES" / f"{i}.txt" for i in identifiers if (notices / "LICENSES" / f"{i}.txt").is_file()]
-        if not texts:
-            sys.exit(f"notices.py: no licence text for {heading} in {folder}")
-        parts.extend(text.read_text(encoding="utf-8", errors="replace") for text in texts)
-    for package, brings in RUNTIMES[kind]:
-        copyright_file = pathlib.Path("/usr/share/doc") / package / "copyright"
-        parts.append(f"\n{RULE}\n{brings}\nFrom Debian's package {package}, version {package_version(package)};"
-                     f" its copyright file follows.\n{RULE}\n")
-        parts.append(copyright_file.read_text(encoding="utf-8", errors="replace"))
-    output.write_text("\n".join(parts), encoding="utf-8")
+    if len(sys.argv) != 4 or sys.argv[1] not in ("write", "check"):
+        fail("usage: notices.py write|check INPUTS.json NOTICES")
+    command, inputs, notices_path = sys.argv[1], json.loads(pathlib.Path(sys.argv[2]).read_text()), pathlib.Path(sys.argv[3])
+    components = build_components(inputs)
+    if command == "write":
+        licences = pathlib.Path(inputs["qt_prefix"]) / "share" / "qt-notices" / "LICENSES"
+        parts = [header(inputs)] + [(licences / name).read_text(encoding="utf-8")
+                                    for name in ("LGPL-3.0-only.txt", "GPL-3.0-only.txt")]
+        parts += [component.notice() for component in components]
+        notices_path.write_text("\n".join(parts), encoding="utf-8")
+        return
+    listed = re.findall(r"^Component: (.*)$", notices_path.read_text(encoding="utf-8"), re.M)
+    inside = [component.name for component in components]
+    not_listed = [name for name in inside if name not in listed]
+    not_inside = [name for name in listed if name not in inside]
+    for name in not_listed:
+        print(f"FAIL: {notices_path} does not list {name}, which the build contains")
+    for name in not_inside:
+        print(f"FAIL: {notices_path} lists {name}, which the build does not contain")
+    if not_listed or not_inside:
+        sys.exit(1)
+    print(f"notices: the {len(inside)} components of {notices_path} are those the build contains")
 
 
 if __name__ == "__main__":

@@ -48,14 +48,6 @@ build_qt_from_source() {
     fi
     if [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
         echo "$label Qt $qt_upstream found in the cache: $qt_prefix" >&2
-        if [ ! -d "$qt_prefix/share/qt-notices" ]; then
-            # Built before Qt's notices were kept beside it: only they are fetched now.
-            work=$(mktemp -d "$qt_cache_root/qt-notices.XXXXXX")
-            local status=0
-            { qt_fetch_source "$qt_version" "$work" "$log" && qt_copy_notices "$work/src" "$qt_prefix"; } || status=$?
-            rm -rf "$work"
-            return "$status"
-        fi
         return 0
     fi
 
@@ -77,6 +69,10 @@ build_qt_from_source() {
     cmake --install "$work/build" >>"$log" 2>&1 || { _qt_step_failed "installing Qt" "$log"; return 1; }
 
     qt_copy_notices "$work/src" "$work/install" || { echo "build-qt: cannot copy Qt's licence files" >&2; return 1; }
+    # Debian's source package as it was unpacked, which every download of a program linking this
+    # Qt carries beside it (scripts/source-packages.sh).
+    mkdir "$work/install/share/qt-source"
+    cp "$work"/qt6-base_*.dsc "$work"/qt6-base_*.tar.* "$work/install/share/qt-source/"
     rm -rf "$qt_prefix"
     mv "$work/install" "$qt_prefix"
     rm -rf "$work"
@@ -138,27 +134,36 @@ _qt_step_failed() { # step, log
 
 # Copies what a program linked with this Qt must carry beside it: Qt's licence texts and, for each
 # third-party component in Qt's source, its attribution (qt_attribution.json) with the licence
-# files it names, in the same folders, under PREFIX/share/qt-notices.
+# files it names that the source has, in the same folders, under PREFIX/share/qt-notices.
+# scripts/notices.py reads them and stops, naming it, at any licence file missing for a
+# component the program contains.
 qt_copy_notices() { # source folder, install prefix
-    local source=$1 notices=$2/share/qt-notices
-    mkdir -p "$notices"
-    cp -r "$source/LICENSES" "$notices/" || return 1
-    (cd "$source" && find src -name qt_attribution.json -print0 | while IFS= read -r -d '' attribution; do
-        local folder
-        folder=$(dirname "$attribution")
-        mkdir -p "$notices/$folder"
-        cp "$attribution" "$notices/$folder/"
-        sed -n 's/.*"LicenseFile"[[:space:]]*:[[:space:]]*"\([^"]*\)".*/\1/p' "$attribution" | while read -r file; do
-            [ -f "$folder/$file" ] && cp "$folder/$file" "$notices/$folder/"
-        done
-    done)
+    python3 - "$1" "$2/share/qt-notices" <<'EOF_PYTHON'
+import json, pathlib, shutil, sys
+source, notices = map(pathlib.Path, sys.argv[1:])
+shutil.copytree(source / "LICENSES", notices / "LICENSES")
+for attribution in sorted(source.glob("**/qt_attribution.json")):
+    folder = attribution.parent
+    copied = [attribution.name]
+    # Some of Qt's attribution files hold tabs inside strings, which strict JSON refuses.
+    entries = json.loads(attribution.read_text(encoding="utf-8"), strict=False)
+    for entry in entries if isinstance(entries, list) else [entries]:
+        names = entry.get("LicenseFile", [])
+        copied += [name for name in (names if isinstance(names, list) else [names]) if (folder / name).is_file()]
+    for name in copied:
+        target = notices / folder.relative_to(source) / name
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy(folder / name, target)
+EOF_PYTHON
 }
 
 # The configure options both static Qts share: only what zav and its tests use (widgets, gui,
 # core and testlib), leaving out the widgets and formats the program never shows, and a unity
-# build, which halves the build time.
+# build, which halves the build time. Qt writes a bill of materials (SPDX) of what it built:
+# the notices of a build are taken from it (scripts/notices.py).
 qt_common_configure_options=(
     -release -static -optimize-size -unity-build
+    -sbom -no-sbom-json -no-sbom-verify
     -nomake examples -nomake tests
     -no-dbus -no-icu -no-glib
     -no-feature-vulkan -no-feature-tabletevent
