@@ -2,8 +2,7 @@
 # zav.wasm into ${ZAV_WEB_PAGE_DIR} whenever the program or any of the page's files change, so
 # that the folder can be served as it is.
 set(ZAV_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
-
-zav_write_notices(web)
+zav_add_source_packages(${ZAV_WEB_PAGE_DIR})
 
 function(zav_add_web_page target)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}-page.stamp)
@@ -12,13 +11,15 @@ function(zav_add_web_page target)
       -DPROGRAM_DIR=$<TARGET_FILE_DIR:${target}>
       -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
       -DPAGE_DIR=${ZAV_WEB_PAGE_DIR}
+      -DVERSION=${PROJECT_VERSION}
+      -DQT_SOURCE_DIR=${QT6_INSTALL_PREFIX}/share/qt-source
       -DNOTICES_DIR=${CMAKE_BINARY_DIR}
       -P ${PROJECT_SOURCE_DIR}/cmake/stage-web-page.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/stage-web-page.cmake
       ${PROJECT_SOURCE_DIR}/data/web/index.html.in ${PROJECT_SOURCE_DIR}/data/web/loader.js
       ${PROJECT_SOURCE_DIR}/ui/images/zav.ico ${PROJECT_SOURCE_DIR}/ui/images/zav-256.png
-      ${CMAKE_BINARY_DIR}/LICENSE.txt ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+      ${CMAKE_BINARY_DIR}/LICENSE.txt ${ZAV_NOTICES}
     COMMENT "Staging the web page in ${ZAV_WEB_PAGE_DIR}"
     VERBATIM)
   add_custom_target(${target}_page ALL DEPENDS ${stamp})

@@ -4,7 +4,9 @@
 # Debian 13's Qt source with Debian's emscripten and keeps it in a cache outside the checkout
 # (scripts/web/build-qt.sh), builds zav and its tests into build-web-tree/, runs the solver
 # tests under Node.js and drives the real page in headless Chromium, and leaves the page in
-# build-web/, ready for any static web host (python3 scripts/web/serve.py serves it here). On an
+# build-web/, ready for any static web host (python3 scripts/web/serve.py serves it here), with
+# its complete source beside it (scripts/source-packages.sh); then builds the page again from
+# that source, in another folder, and checks it is the same bytes. On an
 # older Debian the whole command runs inside a Debian 13 root (scripts/debian-13.sh), with this
 # checkout mounted at the same place, so the outputs land here. Prints where each step's time went.
 set -euo pipefail
@@ -15,6 +17,8 @@ run_on_debian_13 scripts/web.sh "$@"
 source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/web/emsdk.sh"
 source "$root/scripts/lib/timed-steps.sh"
+source "$root/scripts/lib/source-tree.sh"
+source "$root/scripts/lib/same-bytes.sh"
 tree=$root/build-web-tree
 page=$root/build-web
 
@@ -23,35 +27,51 @@ find_qt() {
     qt_prefix=$(bash "$root/scripts/web/build-qt.sh")
 }
 
-build_program() {
+build_program() { # source directory, build directory, CMake options
+    local source=$1 dir=$2
+    shift 2
     use_debian_emscripten
     # Configured afresh each time: CMake keeps the toolchain file and Qt's folders of a
     # tree's first configure, so a new Qt (a new cache folder) would go unseen. What has not
     # changed is not built again.
-    cmake --fresh -S "$root" -B "$tree" -G Ninja \
+    cmake --fresh -S "$source" -B "$dir" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;$root/tests/web/run-in-node.js" \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-    cmake --build "$tree" -j2
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+    renew_dated_outputs "$dir"
+    cmake --build "$dir" -j2
 }
 
 run_tests() {
     (cd "$tree" && ctest -j2 --output-on-failure --timeout 300)
 }
 
-install_page() {
-    rm -rf "$page"
-    cmake --install "$tree" --prefix "$page" >/dev/null
-    ls -l "$page"
+install_page() { # build directory, page folder
+    rm -rf "$2"
+    cmake --install "$1" --prefix "$2" >/dev/null
+}
+
+# The page built again, without the tests, from the source tarball beside it, in a folder of
+# another name and depth, must be the same bytes: so the tarball is the whole source.
+same_from_source_tarball() {
+    local again=$root/build-web-again/in/another/folder source_tree files
+    source_tree=$(unpack_source_tarball "$page/zav-$zav_version-source.tar.xz" "$again") || return 1
+    build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF
+    install_page "$again/build" "$again/page"
+    mapfile -t files < <(cd "$page" && find . -type f -printf '%P\n' | sort)
+    [ "$(cd "$again/page" && find . -type f | wc -l)" -eq "${#files[@]}" ] \
+        || { echo "FAIL: $again/page does not hold the files of $page"; return 1; }
+    same_bytes "$page" "$again/page" "${files[@]}"
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" web
 step "Qt for the web (built once, then cached)" find_qt
-step "zav.wasm and its tests" build_program
+step "zav.wasm and its tests" build_program "$root" "$tree"
 step "tests under Node.js and in Chromium" run_tests
-step "the page in build-web/" install_page
+step "the page in build-web/" install_page "$tree" "$page"
+step "the same bytes from the source tarball" same_from_source_tarball
 
 echo
 echo "zav.wasm: $(stat -c %s "$page/zav.wasm") bytes, $(gzip -9 -c "$page/zav.wasm" | wc -c) gzipped"

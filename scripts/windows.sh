@@ -3,9 +3,10 @@
 # installs what it lacks, builds a static Qt for Windows once from Debian 13's Qt source and
 # keeps it in a cache outside the checkout (scripts/windows/build-qt.sh), cross-builds zav.exe
 # and its tests into build-windows/, runs the tests under Wine in a private X server, makes the
-# zip and the installer with CPack, and installs, starts and uninstalls the installer under
-# Wine; then builds zav.exe, the zip and the installer again in another folder and checks they
-# are the same bytes. On an older Debian the whole command runs inside a Debian 13 root
+# zip and the installer with CPack, with their complete source beside them
+# (scripts/source-packages.sh), and installs, starts and uninstalls the installer under Wine;
+# then builds zav.exe, the zip and the installer again from that source, in another folder, and
+# checks they are the same bytes. On an older Debian the whole command runs inside a Debian 13 root
 # (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here.
 # Prints where each step's time went.
 set -euo pipefail
@@ -17,37 +18,32 @@ source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/private-x-server.sh"
 source "$root/scripts/lib/timed-steps.sh"
+source "$root/scripts/lib/source-tree.sh"
+source "$root/scripts/lib/same-bytes.sh"
 build=$root/build-windows
 # The Wine prefix every Windows test and step of this build shares, made anew on every run.
 export WINEPREFIX=$(wine_prefix_of "$build")
-# Every time stamp in the outputs is the last commit's (the linker writes it into zav.exe, NSIS
-# into the installer, the files carry it into both packages), so two builds of a commit match.
-export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(git -c safe.directory="$root" -C "$root" log -1 --format=%ct)
+# Every time stamp in the outputs is SOURCE_DATE_EPOCH (scripts/lib/source-tree.sh): the linker
+# writes it into zav.exe, NSIS into the installer, the files carry it into both packages.
 
 
 find_qt() {
     qt_prefix=$(bash "$root/scripts/windows/build-qt.sh")
 }
 
-build_program() { # build directory, CMake options
-    local dir=$1
-    shift
+build_program() { # source directory, build directory, CMake options
+    local source=$1 dir=$2
+    shift 2
     # Configured afresh each time: CMake keeps the toolchain file and Qt's folders of a
     # tree's first configure, so a new Qt (a new cache folder) would go unseen. What has not
     # changed is not built again.
-    cmake --fresh -S "$root" -B "$dir" -G Ninja \
+    cmake --fresh -S "$source" -B "$dir" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" \
         -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
-    # The time stamp is in what the linker and Qt's resource compiler make, and the build does
-    # not see it change: after a new commit, they are made again.
-    if [ "$(cat "$dir/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
-        find "$dir" \( -name '*.exe' -o -path '*/.qt/rcc/qrc_*.cpp' ! -name '*_init.cpp' \) -delete
-        echo "$SOURCE_DATE_EPOCH" >"$dir/source-date-epoch"
-    fi
+    renew_dated_outputs "$dir"
     cmake --build "$dir" -j2
 }
 
@@ -75,24 +71,20 @@ make_packages() {
     pack "$build"
     ls -l "$build"/zav-*-win64.zip "$build"/zav-*-win64.exe
     "$root/tests/windows/zip_contents.sh" "$(ls "$build"/zav-*-win64.zip)" "$build/zav.exe" README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt
+    python3 "$root/scripts/notices.py" check "$build/notices-inputs.json" \
+        <(unzip -p "$(ls "$build"/zav-*-win64.zip)" THIRD-PARTY-NOTICES.txt)
 }
 
-# zav.exe, the zip and the installer built again, without the tests, in a folder of another
-# name and depth, must be the same bytes.
-same_from_another_folder() {
-    local again=$root/build-windows-again/in/another/folder status=0 name
-    rm -rf "$root/build-windows-again"
-    build_program "$again" -DBUILD_TESTING=OFF >/dev/null
-    pack "$again"
-    for name in zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" "$(basename "$(ls "$build"/zav-*-win64.exe)")"; do
-        if cmp -s "$build/$name" "$again/$name"; then
-            echo "same: $name"
-        else
-            echo "FAIL: $name differs between $build and $again (diffoscope shows where)"
-            status=1
-        fi
-    done
-    return "$status"
+# zav.exe, the zip and the installer built again, without the tests, from the source tarball
+# beside them, in a folder of another name and depth, must be the same bytes: so the tarball is
+# the whole source.
+same_from_source_tarball() {
+    local again=$root/build-windows-again/in/another/folder source_tree
+    source_tree=$(unpack_source_tarball "$build/zav-$zav_version-source.tar.xz" "$again") || return 1
+    build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF
+    pack "$again/build"
+    same_bytes "$build" "$again/build" zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
+        "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav-$zav_version-source.tar.xz"
 }
 
 test_installer() {
@@ -101,13 +93,13 @@ test_installer() {
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
 step "Qt for Windows (built once, then cached)" find_qt
-step "zav.exe and its tests" build_program "$build" \
+step "zav.exe and its tests" build_program "$root" "$build" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX"
 step "Wine prefix" prepare_wine
 step "tests under Wine" run_tests
 step "zip and installer" make_packages
 step "installer under Wine" test_installer
-step "the same bytes from another folder" same_from_another_folder
+step "the same bytes from the source tarball" same_from_source_tarball
 
 echo
 echo "zav.exe: $(stat -c %s "$build/zav.exe") bytes;" \
