@@ -18,9 +18,11 @@ from pathlib import Path
 
 checkout = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(checkout / "tests" / "web"))
+sys.path.insert(0, str(checkout / "tests"))
 from chromium_page import ALT, Browser, StaticServer  # noqa: E402
+import main_window  # noqa: E402
 
-MAIN = "ZAV Aplication"
+MAIN = main_window.CAPTION
 CONSTRAINTS = "Contraintes du problème S..+M..=M.."
 COMMANDS = [("Send+More=Money MAX", "s", "m"), ("Send+More=Money MOY", "s", "o"),
             ("Send+More=Money sans optimisation", "s", "s"), ("Carré magique MAX", "c", "m"),

@@ -1,6 +1,6 @@
 """What a screen reader gets from the running program, read over AT-SPI as Orca reads it.
 
-Finds the frame "ZAV Aplication" among the desktop's applications, checks the four menus and
+Finds the main window's frame among the desktop's applications, checks the four menus and
 every item's caption, chooses "Send+More=Money" -> MAX through the item's own accessible
 action, and checks that the results area "Résultats" then holds the reference text and that
 the status bar tells that the search has ended. Every wait is bounded; each failure is printed
@@ -12,6 +12,8 @@ import sys
 import time
 
 import gi
+
+import main_window
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -70,7 +72,7 @@ def main_frame():
         if application is None:
             continue
         for frame in children(application):
-            if frame is not None and frame.get_role() == Atspi.Role.FRAME and frame.get_name() == "ZAV Aplication":
+            if frame is not None and frame.get_role() == Atspi.Role.FRAME and frame.get_name() == main_window.CAPTION:
                 return frame
     return None
 
@@ -92,7 +94,7 @@ def main():
     reference = open(sys.argv[1], encoding="utf-8").read()
     Atspi.init()
 
-    frame = wait_for("the frame 'ZAV Aplication' on the accessibility bus", 30, main_frame)
+    frame = wait_for(f"the frame '{main_window.CAPTION}' on the accessibility bus", 30, main_frame)
     if frame is None:
         return 1
     print("frame: " + frame.get_name())

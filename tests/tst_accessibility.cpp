@@ -56,7 +56,7 @@ private slots:
 
     void windows()
     {
-        QCOMPARE(AccessibleName(&windows_->Form1), QString("ZAV Aplication"));
+        QCOMPARE(AccessibleName(&windows_->Form1), QString(ZAV_MAIN_WINDOW_CAPTION));
         QCOMPARE(AccessibleName(&windows_->Form2), QString("A propos de ZAV"));
         QCOMPARE(AccessibleName(&windows_->Form3), QString("Contraintes du problème S..+M..=M.."));
     }

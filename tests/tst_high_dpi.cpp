@@ -39,10 +39,10 @@ private slots:
         TForm1& form = windows_->Form1;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.width(), 373);
-        QCOMPARE(form.height() - form.menuBar()->height(), 414);
+        QCOMPARE(form.width(), ZAV_MAIN_CLIENT_WIDTH);
+        QCOMPARE(form.height() - form.menuBar()->height(), ZAV_MAIN_CLIENT_HEIGHT);
         QCOMPARE(Memo(form)->geometry(), QRect(0, 40, 369, 329));
-        QCOMPARE(form.statusBar()->geometry(), QRect(0, form.menuBar()->height() + 395, 373, 19));
+        QCOMPARE(form.statusBar()->geometry(), QRect(0, form.menuBar()->height() + 395, ZAV_MAIN_CLIENT_WIDTH, 19));
         QCOMPARE(form.grab().deviceIndependentSize(), QSizeF(form.size())); // drawn with twice the pixels
         QCOMPARE(form.grab().devicePixelRatio(), 2.0);
         Item(form, "Mthode11")->trigger();

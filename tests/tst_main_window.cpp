@@ -57,7 +57,7 @@ private slots:
     void windowAtStart()
     {
         QCOMPARE(form1().objectName(), QString("Form1"));
-        QCOMPARE(form1().windowTitle(), QString("ZAV Aplication"));
+        QCOMPARE(form1().windowTitle(), QString(ZAV_MAIN_WINDOW_CAPTION));
         QCOMPARE(form1().menuBar()->objectName(), QString("MainMenu1"));
         QVERIFY(SearchState.AllDifferentRequired);
         QVERIFY(Memo(form1())->isHidden());
@@ -65,10 +65,10 @@ private slots:
         QCOMPARE(StatusText(form1()), QString());
         QVERIFY(!form1().statusBar()->isSizeGripEnabled());
 
-        // Fixed size, with a client area of 373 x 414 under the menu bar; never maximized.
+        // Fixed size, with its client area under the menu bar; never maximized.
         QCOMPARE(form1().minimumSize(), form1().maximumSize());
-        QCOMPARE(form1().width(), 373);
-        QCOMPARE(form1().height() - form1().menuBar()->sizeHint().height(), 414);
+        QCOMPARE(form1().width(), ZAV_MAIN_CLIENT_WIDTH);
+        QCOMPARE(form1().height() - form1().menuBar()->sizeHint().height(), ZAV_MAIN_CLIENT_HEIGHT);
         QVERIFY(form1().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form1().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
         QCOMPARE(Memo(form1())->mapTo(&form1(), QPoint(0, 0)), QPoint(0, form1().menuBar()->height() + 40));
         QCOMPARE(Memo(form1())->size(), QSize(369, 329));
-        QCOMPARE(form1().statusBar()->geometry(), QRect(0, form1().menuBar()->height() + 395, 373, 19));
+        QCOMPARE(form1().statusBar()->geometry(), QRect(0, form1().menuBar()->height() + 395, ZAV_MAIN_CLIENT_WIDTH, 19));
     }
 
     void menusAtStart_data()

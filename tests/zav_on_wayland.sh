@@ -16,7 +16,8 @@ if [ "$(id -u)" -eq 0 ]; then
     trap 'rm -rf "$copy"' EXIT
     cp "$1" "$copy/zav"
     cp "$2" "$copy/reference.txt"
-    cp "$0" "$here/accessibility_tree.py" "$here/atspi_action.py" "$here/wayland_protocol.py" "$copy/"
+    cp "$0" "$here/accessibility_tree.py" "$here/atspi_action.py" "$here/wayland_protocol.py" "$here/main-window.env" \
+        "$here/main_window.py" "$copy/"
     # A sanitizer build's settings go along, its leak suppressions copied too.
     settings=()
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
@@ -114,7 +115,8 @@ found = [w for w in json.load(sys.stdin) if w["title"] == sys.argv[1]]
 print(json.dumps(found[-1], ensure_ascii=False) if found else "")' "$1"
 }
 
-main_title="ZAV Aplication"
+source "$here/main-window.env"
+main_title=$ZAV_MAIN_WINDOW_CAPTION
 if ! wait_until 30 shown "$main_title"; then
     echo "windows sway shows: $(windows_seen)"
     tail -n 20 zav.log
@@ -124,9 +126,11 @@ fi
 echo "sway shows: $(windows_seen)"
 main=$(asked_for "$main_title")
 echo "the program asked for: $main"
-python3 - "$(windows_seen)" "$main" <<'CHECK' || status=1
+PYTHONPATH=$here python3 - "$(windows_seen)" "$main" <<'CHECK' || status=1
 import json, sys
-seen = [w for w in json.loads(sys.argv[1]) if w["title"] == "ZAV Aplication"][0]
+import main_window
+width, height = main_window.CLIENT
+seen = [w for w in json.loads(sys.argv[1]) if w["title"] == main_window.CAPTION][0]
 if not sys.argv[2]:
     print("FAIL: main window: the program's Wayland log shows no window of that title")
     sys.exit(1)
@@ -138,8 +142,8 @@ if seen["shell"] != "xdg_shell":
     problems.append(f"shell is {seen['shell']!r}, not Wayland's xdg_shell")
 if asked["min_size"] is None or asked["min_size"] != asked["max_size"]:
     problems.append(f"not a fixed size: minimum {asked['min_size']}, maximum {asked['max_size']}")
-elif asked["min_size"][0] != 373 or asked["min_size"][1] <= 414:
-    problems.append(f"fixed at {asked['min_size']}, not 373 wide and taller than the 414 of the client area")
+elif asked["min_size"][0] != width or asked["min_size"][1] <= height:
+    problems.append(f"fixed at {asked['min_size']}, not {width} wide and taller than the {height} of the client area")
 elif seen["size"] != asked["min_size"]:
     problems.append(f"sway gives it {seen['size']}, not the {asked['min_size']} it is fixed at")
 if not seen["floating"]:

@@ -4,8 +4,8 @@
 # whether the machine would start one by itself.
 # Usage, first thing in the script:  source .../private-x-server.sh; in_private_x_server "$0" "$@"
 
-# The main window's caption, by which the scripts find it.
-ZAV_MAIN_WINDOW_CAPTION="ZAV Aplication"
+# The main window's caption, by which the scripts find it, and its size.
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/main-window.env"
 
 # The private X server's options, for every script and test that starts one.
 ZAV_XVFB_OPTIONS="-screen 0 1920x1200x24 -nolisten tcp"

@@ -25,18 +25,21 @@ Every mode fails on an error in the browser's console. Each failure is a FAIL: l
 status is 1 if any.
 """
 import argparse
+import json
 import shutil
 import sys
 import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from chromium_page import ALT, CONTROL, META, Browser, PageError, StaticServer, wait_until  # noqa: E402
+import main_window  # noqa: E402
 
-MAIN = "ZAV Aplication"
+MAIN = main_window.CAPTION
 CONSTRAINTS = "Contraintes du problème S..+M..=M.."
 ABOUT = "A propos de ZAV"
-MAIN_CLIENT = (373, 414)   # the main window's client area below its menu bar
+MAIN_CLIENT = main_window.CLIENT
 MEMO_TOP_LEFT = (0, 40)    # the results area, in the client area
 CHECKBOX1 = (40, 16, 193, 17)
 OK_BUTTON = (200, 72, 75, 25)
@@ -125,7 +128,7 @@ class Session:
         return self.browser.evaluate("""(() => {
             const root = document.querySelector("#screen #qt-shadow-container").shadowRoot;
             const w = [...root.querySelectorAll(".qt-window")].find(
-                w => w.querySelector(".window-name")?.textContent === "ZAV Aplication");
+                w => w.querySelector(".window-name")?.textContent === """ + json.dumps(MAIN) + """);
             const r = w.getBoundingClientRect();
             return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
         })()""")
@@ -269,13 +272,42 @@ def check_keyboard(session, references, screenshots):
     for width, height in ((700, 520), (1280, 900)):
         check_window_centred(session, width, height)
 
-    # The page links to the licence and to the notices of what the program carries.
-    for link, expected in (("LICENSE.txt", "MIT License"), ("THIRD-PARTY-NOTICES.txt", "GNU LESSER GENERAL PUBLIC LICENSE")):
-        text = browser.evaluate(f"(async () => {{ const a = [...document.querySelectorAll('footer a')]"
-                                f".find(a => a.getAttribute('href') === '{link}');"
-                                f" return a ? (await fetch(a.href)).text() : null; }})()")
-        if text is None or expected not in text:
-            fail(f"the page has no working link to {link}" if text is None else f"{link} does not hold {expected!r}")
+    check_licence_and_source_links(browser)
+
+
+def check_licence_and_source_links(browser):
+    """The footer links the licence of the whole (GPL-3.0, in the notices), ZAV's own (MIT), and
+    the source of ZAV and of Qt, each the bytes whose SHA-256 sum SHA256SUMS gives."""
+    links = browser.evaluate("[...document.querySelectorAll('footer a')].map(a => a.getAttribute('href'))")
+    fetched = browser.evaluate("""(async () => {
+        const result = {};
+        for (const a of document.querySelectorAll('footer a')) {
+            const response = await fetch(a.href);
+            const bytes = await response.arrayBuffer();
+            const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+            result[a.getAttribute('href')] = {
+                ok: response.ok,
+                sha256: [...digest].map(b => b.toString(16).padStart(2, '0')).join(''),
+                text: a.getAttribute('href').endsWith('.txt') || a.getAttribute('href') === 'SHA256SUMS'
+                    ? new TextDecoder().decode(bytes) : null };
+        }
+        return result; })()""")
+    for link in links:
+        if not fetched[link]["ok"]:
+            fail(f"the page's link to {link} does not work")
+    for link, expected in (("LICENSE.txt", "MIT License"), ("THIRD-PARTY-NOTICES.txt", "GNU GENERAL PUBLIC LICENSE"),
+                           ("THIRD-PARTY-NOTICES.txt", "as a whole under GPL-3.0-only")):
+        if link not in fetched or expected not in fetched[link]["text"]:
+            fail(f"the page has no link to {link}" if link not in fetched else f"{link} does not hold {expected!r}")
+    sums = dict(reversed(line.split()) for line in (fetched.get("SHA256SUMS") or {"text": ""})["text"].splitlines())
+    sources = [link for link in links if link.endswith((".tar.xz", ".dsc"))]
+    if not any(link.startswith("zav-") for link in sources) or not any(link.startswith("qt6-base_") for link in sources):
+        fail(f"the page does not link both ZAV's and Qt's source: {links}")
+    for link in sources:
+        if sums.get(link) != fetched[link]["sha256"]:
+            fail(f"{link}'s SHA-256 is {fetched[link]['sha256']}, SHA256SUMS says {sums.get(link)}")
+    print(f"ok: the page links the licences and the source ({', '.join(sources)}), each as SHA256SUMS says",
+          flush=True)
 
 
 def check_mac_keyboard(session, references):

@@ -28,17 +28,18 @@ window=$(wait_for_main_window) || exit 1
 echo "window $window: $(xdotool getwindowname "$window")"
 
 # The look is proven from outside the program, not taken from regedit's word for it. Scale:
-# the X server's geometry of the window (no window manager, so no frame) is the client area,
-# 373 x 414 scaled, with the menu bar above. Version: Windows 11's style gives the menu bar
-# roomier items than Windows 10's, which stays within 24 pixels at 100 %.
+# the X server's geometry of the window (no window manager, so no frame) is the client area
+# (tests/main-window.env) scaled, with the menu bar above. Version: Windows 11's style gives the
+# menu bar roomier items than Windows 10's, which stays within 24 pixels at 100 %.
 scaled() { echo $((($1 * dpi + 48) / 96)); }
 geometry=$(xdotool getwindowgeometry --shell "$window") || { echo "FAIL: xdotool cannot read the window's geometry"; exit 1; }
 WIDTH=$(sed -n 's/^WIDTH=\([0-9]*\)$/\1/p' <<<"$geometry")
 HEIGHT=$(sed -n 's/^HEIGHT=\([0-9]*\)$/\1/p' <<<"$geometry")
 [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || { echo "FAIL: no size in the window's geometry: $geometry"; exit 1; }
-menu_bar=$((HEIGHT - $(scaled 414)))
+menu_bar=$((HEIGHT - $(scaled "$ZAV_MAIN_CLIENT_HEIGHT")))
 echo "window ${WIDTH} x ${HEIGHT}, menu bar ${menu_bar} pixels high"
-[ "$WIDTH" -eq "$(scaled 373)" ] || { echo "FAIL: the window is $WIDTH wide, not 373 scaled to $dpi dpi: $(scaled 373)"; exit 1; }
+[ "$WIDTH" -eq "$(scaled "$ZAV_MAIN_CLIENT_WIDTH")" ] \
+    || { echo "FAIL: the window is $WIDTH wide, not $ZAV_MAIN_CLIENT_WIDTH scaled to $dpi dpi: $(scaled "$ZAV_MAIN_CLIENT_WIDTH")"; exit 1; }
 if [ "$version" = win10 ]; then
     [ "$menu_bar" -gt 0 ] && [ "$menu_bar" -lt "$(scaled 24)" ] \
         || { echo "FAIL: a menu bar $menu_bar high is not Windows 10's (under $(scaled 24))"; exit 1; }
