@@ -26,6 +26,10 @@ if [ "${1:-}" = --clone ]; then clone=true; shift; fi
 # security one.
 source "$checkout/scripts/lib/apt-sources.sh"
 addresses=$(debian_archive_entries)
+if [ -z "$addresses" ]; then
+    apt-get update -qq # apt tells which archives are Debian's once it has read their lists
+    addresses=$(debian_archive_entries)
+fi
 mirror=$(awk '$2 !~ /-/ { print $1; exit }' <<<"$addresses")
 security=$(awk '$2 ~ /-security$/ { print $1; exit }' <<<"$addresses")
 [ -n "$mirror" ] || fail "this machine's apt sources name no Debian archive to make the root from."
