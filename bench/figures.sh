@@ -5,7 +5,7 @@
 # grids the search tests.
 #   bash bench/figures.sh [BUILD_DIR] [REPETITIONS]
 set -euo pipefail
-build=${1:-$(dirname "$0")/../build}
+build=${1:-$(dirname "$0")/../build/linux}
 repetitions=${2:-9}
 json=$(QT_QPA_PLATFORM=offscreen "$build/bench/zav_bench" --benchmark_format=json \
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)

@@ -9,13 +9,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/lib/private-x-server.sh"
 if [ -z "${ZAV_IN_PRIVATE_X:-}" ]; then
+    bash "$here/../scripts/install-packages.sh" test
     bash "$here/../scripts/install-packages.sh" startup
-    cmake -S "$here/.." -B "${1:-$here/../build}" >/dev/null
-    cmake --build "${1:-$here/../build}" -j2 --target zav zav_empty_window zav_label_window zav_first_paint >/dev/null
+    (cd "$here/.." && cmake --preset linux >/dev/null)
+    cmake --build "${1:-$here/../build/linux}" --target zav zav_empty_window zav_label_window zav_first_paint >/dev/null
 fi
 in_private_x_server "$0" "$@"
 
-build=$(cd "${1:-$here/../build}" && pwd)
+build=$(cd "${1:-$here/../build/linux}" && pwd)
 runs=${2:-11}
 probe="$build/bench/zav_first_paint"
 

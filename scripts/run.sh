@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program alone (not its tests and benchmarks) and starts it.
+# Builds the program alone (not its tests and benchmarks: CMake preset "program") and starts it.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/install-packages.sh" build
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" -j2 --target zav
-exec "$root/build/app/zav"
+cd "$(dirname "$0")/.."
+bash scripts/install-packages.sh build
+cmake --preset program >/dev/null
+cmake --build --preset program
+exec build/program/app/zav

@@ -4,14 +4,14 @@
 # hardening-check passes on /usr/bin/zav; it depends on Qt and recommends what the program uses
 # when present; installed with dpkg into a root of its own it puts the program and its desktop
 # entry in place, the desktop entry starts the program, and removing it leaves no file behind.
-#   bash tests/debian_package.sh [FOLDER]   (default: build-deb beside the sources)
+#   bash tests/debian_package.sh [FOLDER]   (default: build/deb in the checkout)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/private-x-server.sh"
 source "$root/scripts/lib/same-bytes.sh"
 in_private_x_server "$0" "$@"
 
-first=${1:-$root/build-deb}
+first=${1:-$root/build/deb}
 second=$first-again/in/another/folder
 work=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -19,7 +19,8 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 bash "$root/scripts/debian-package.sh" "$first" >/dev/null
-bash "$root/scripts/debian-package.sh" "$second" "$(ls "$first"/zav_*.dsc)" >/dev/null
+# The second build leaves out the tests, which the first has run (they change no byte of it).
+DEB_BUILD_OPTIONS=nocheck bash "$root/scripts/debian-package.sh" "$second" "$(ls "$first"/zav_*.dsc)" >/dev/null
 arch=$(dpkg --print-architecture)
 deb=$(ls "$first"/zav_*_"$arch".deb)
 
