@@ -7,8 +7,8 @@
 #   bash scripts/debian-13.sh COMMAND [ARGUMENT...]          in this checkout, mounted at the same path
 #   bash scripts/debian-13.sh --clone COMMAND [ARGUMENT...]  in a fresh clone of this checkout's HEAD
 #
-# /proc, /sys and /dev are mounted for the run and unmounted afterwards, whatever way it ends.
-# Needs root.
+# /proc, /sys and /dev are mounted for the run in a mount namespace of its own, which ends with
+# it. Needs root.
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 cache_root=${ZAV_CACHE:-/var/cache/zav}
@@ -62,89 +62,52 @@ make_root() {
     mv "$partial" "$target"
 }
 [ -x "$target/usr/bin/apt-get" ] || make_root
-# Processes and mounts name the root by its real path.
+# Mounts name the root by its real path.
 target=$(realpath "$target")
 
-# Ends the programs a command left running inside (an X server, wineserver), which would keep
-# the mounts busy.
-end_programs_inside() {
-    local link pid
-    for link in /proc/[0-9]*/root; do
-        [ "$(readlink "$link" 2>/dev/null)" = "$target" ] || continue
-        pid=${link#/proc/}; pid=${pid%/root}
-        kill -KILL "$pid" 2>/dev/null || true
-    done
+# Runs a command in the root, in a mount namespace and a PID namespace of its own: there the root
+# is made a mount point of its own (so that a command inside may make mount namespaces too) with
+# /proc, /sys, /dev and, when given, a folder of this machine at the same path mounted inside.
+# Nothing of it is seen outside, and the mounts and every program the command leaves running (an
+# X server, wineserver) end with the namespaces, whatever way the command ends. It takes the
+# place of the calling shell, so that a signal to that reaches unshare.
+in_root() { # folder to bind or "", folder to start in, command...
+    # The namespace's first process is a shell that waits for the command, which must not be that
+    # process (it would ignore Ctrl+C); if unshare itself is killed, so is that shell
+    # (--kill-child), and with it everything in the namespace.
+    exec unshare --mount --pid --fork --kill-child --propagation private -- bash -c '
+        set -e
+        target=$1 bind=$2 folder=$3
+        shift 3
+        mount --bind "$target" "$target"
+        mount -t proc proc "$target/proc"
+        mount -t sysfs sysfs "$target/sys"
+        mount --rbind /dev "$target/dev"
+        if [ -n "$bind" ]; then
+            mkdir -p "$target$bind"
+            mount --rbind "$bind" "$target$bind"
+        fi
+        chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
+            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            bash -c "cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
+        exit $?' bash "$target" "$@"
 }
-
-# The mount points inside the root, deepest first.
-mounts_inside() {
-    awk -v root="$target" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
-}
-
-# A run that was killed leaves its mounts behind, and the next would stack its own on them:
-# holding the lock, whatever is mounted inside is such a leftover.
-leftovers=$(mounts_inside)
-if [ -n "$leftovers" ]; then
-    echo "debian-13: unmounting what an earlier run left mounted inside the root" >&2
-    end_programs_inside
-    while read -r point; do
-        umount -R "$point" 2>/dev/null || umount -R -l "$point" 2>/dev/null || true
-    done <<<"$leftovers"
-    [ -z "$(mounts_inside)" ] || fail "cannot unmount what an earlier run left in the root: $(mounts_inside | tr '\n' ' ')"
-fi
-
-# Everything mounted into the root, in order, so that it can be undone in reverse order.
-mounted=()
-leave_root() {
-    end_programs_inside
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}" || true
-    done
-    mounted=()
-}
-trap leave_root EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-mount_into_root() { # source, kind (proc, sysfs or bind)
-    local at=$target$1
-    mkdir -p "$at"
-    if [ "$2" = bind ]; then
-        mount --rbind "$1" "$at"
-        mounted+=("$at") # recorded once made, so that a failure below still undoes it
-        mount --make-rslave "$at"
-    else
-        mount -t "$2" "$2" "$at"
-        mounted+=("$at")
-    fi
-}
-mount_into_root /proc proc
-mount_into_root /sys sysfs
-mount_into_root /dev bind
 cp /etc/resolv.conf "$target/etc/resolv.conf" 2>/dev/null || true
-
-in_root() { # folder, command...
-    local folder=$1
-    shift
-    chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c 'cd "$1" && shift && exec "$@"' bash "$folder" "$@"
-}
 
 lists=$target/var/lib/apt/lists
 if [ -z "$(find "$lists" -maxdepth 1 -name '*_Packages*' -mmin -1440 -print -quit)" ]; then
     echo "debian-13: reading the root's package lists" >&2
-    in_root / apt-get update -qq || fail "reading the package lists inside the root failed"
+    (in_root "" / apt-get update -qq) || fail "reading the package lists inside the root failed"
 fi
 
 if $clone; then
     folder=/root/zav
     rm -rf --one-file-system "$target$folder"
     git clone -q "$checkout" "$target$folder"
+    bind=""
 else
     folder=$checkout
-    mount_into_root "$checkout" bind
+    bind=$checkout
 fi
 echo "debian-13: running '$*' in $folder inside $target" >&2
-in_root "$folder" "$@"
+in_root "$bind" "$folder" "$@"
