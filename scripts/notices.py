@@ -205,6 +205,8 @@ def build_components(inputs):
             if owner is None:
                 fail(f"{path} is linked in, but no Debian package or Qt component owns it")
             owned_by(owner.split(":")[0], path.name)
+    if emscripten_cache:  # emscripten writes zav.js from its own JavaScript library
+        owned_by("emscripten", "the JavaScript glue in zav.js")
     for file in inputs.get("embedded_files", []):
         owner = dpkg_query("-S", str(pathlib.Path(file).resolve()))
         if owner is None:
