@@ -2,11 +2,12 @@
 # Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command (as root):
 # installs what it lacks, builds a static Qt for Windows once from Debian 13's Qt source and
 # keeps it in a cache outside the checkout (scripts/windows/build-qt.sh), cross-builds zav.exe
-# and its tests into build-windows/, runs the tests under Wine in a private X server, makes the
-# zip and the installer with CPack, with their complete source beside them
-# (scripts/source-packages.sh), and installs, starts and uninstalls the installer under Wine;
-# then builds zav.exe, the zip and the installer again from that source, in another folder, and
-# checks they are the same bytes. On an older Debian the whole command runs inside a Debian 13 root
+# and its tests into build-windows/ with the program's complete source beside it
+# (scripts/source-packages.sh), and runs the tests (tests/CMakeLists.txt) in a private X server:
+# under Wine, and on the zip and the installer, which they make with CPack and check, the
+# installer by installing, starting and uninstalling it under Wine; then builds zav.exe, the zip
+# and the installer again from the source tarball, in another folder, and checks they are the
+# same bytes. On an older Debian the whole command runs inside a Debian 13 root
 # (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here.
 # Prints where each step's time went.
 set -euo pipefail
@@ -25,7 +26,6 @@ build=$root/build-windows
 export WINEPREFIX=$(wine_prefix_of "$build")
 # Every time stamp in the outputs is SOURCE_DATE_EPOCH (scripts/lib/source-tree.sh): the linker
 # writes it into zav.exe, NSIS into the installer, the files carry it into both packages.
-
 
 find_qt() {
     qt_prefix=$(bash "$root/scripts/windows/build-qt.sh")
@@ -47,32 +47,8 @@ build_program() { # source directory, build directory, CMake options
     cmake --build "$dir" -j2
 }
 
-prepare_wine() {
-    # One prefix for every test of this build, made before they start in parallel, in a private
-    # X server like everything else Wine runs here, never on the user's display.
-    rm -rf "$WINEPREFIX"
-    local log=$build/wineboot.log
-    in_private_session bash -c 'source "$1" && wine_within 180 wineboot --init && wine_wait_until_idle 120' \
-        bash "$root/scripts/lib/wine.sh" >"$log" 2>&1 \
-        || { tail -n 20 "$log" >&2; echo "FAIL: Wine could not make its prefix within 5 minutes (log: $log)" >&2; return 1; }
-}
-
 run_tests() {
     (cd "$build" && in_private_session ctest -j2 --output-on-failure --timeout 300)
-}
-
-pack() { # build directory
-    # The packages keep each file's time: the build made them now.
-    touch -d "@$SOURCE_DATE_EPOCH" "$1"/zav.exe "$1"/README.txt "$1"/LICENSE.txt "$1"/THIRD-PARTY-NOTICES.txt
-    (cd "$1" && rm -f zav-*-win64.* && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
-}
-
-make_packages() {
-    pack "$build"
-    ls -l "$build"/zav-*-win64.zip "$build"/zav-*-win64.exe
-    "$root/tests/windows/zip_contents.sh" "$(ls "$build"/zav-*-win64.zip)" "$build/zav.exe" README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt
-    python3 "$root/scripts/notices.py" check "$build/notices-inputs.json" \
-        <(unzip -p "$(ls "$build"/zav-*-win64.zip)" THIRD-PARTY-NOTICES.txt)
 }
 
 # zav.exe, the zip and the installer built again, without the tests, from the source tarball
@@ -82,23 +58,16 @@ same_from_source_tarball() {
     local again=$root/build-windows-again/in/another/folder source_tree
     source_tree=$(unpack_source_tarball "$build/zav-$zav_version-source.tar.xz" "$again") || return 1
     build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF
-    pack "$again/build"
+    bash "$root/scripts/windows/pack.sh" "$again/build" >/dev/null
     same_bytes "$build" "$again/build" zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
         "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav-$zav_version-source.tar.xz"
-}
-
-test_installer() {
-    "$root/tests/windows/installer_round_trip.sh" "$(ls "$build"/zav-*-win64.exe)"
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
 step "Qt for Windows (built once, then cached)" find_qt
 step "zav.exe and its tests" build_program "$root" "$build" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX"
-step "Wine prefix" prepare_wine
-step "tests under Wine" run_tests
-step "zip and installer" make_packages
-step "installer under Wine" test_installer
+step "tests under Wine, the zip and the installer" run_tests
 step "the same bytes from the source tarball" same_from_source_tarball
 
 echo

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the zip and the installer of a Windows build folder with CPack
+# (cmake/WindowsPackaging.cmake). The packaged files carry SOURCE_DATE_EPOCH as their time
+# (scripts/lib/source-tree.sh), so that two builds of one release give the same packages.
+#   bash scripts/windows/pack.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "$0")/../lib/source-tree.sh"
+cd "${1:?Windows build folder}"
+touch -d "@$SOURCE_DATE_EPOCH" zav.exe README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt
+rm -f zav-*-win64.*
+cpack -G ZIP >/dev/null
+cpack -G NSIS >/dev/null
+ls -l zav-*-win64.zip zav-*-win64.exe
