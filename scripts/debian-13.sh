@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command inside a Debian 13 ("trixie") root, for machines that are still on Debian 12.
 # The root is made once with debootstrap, from the same Debian archive addresses this machine's
-# own apt sources use, and kept in /var/cache/zav/debian-13; its package lists are read anew
-# when they are more than a day old.
+# own apt sources use, and kept in the cache folder (scripts/lib/cache-root.sh) as debian-13; its
+# package lists are read anew when they are more than a day old. Inside, the cache folder is the
+# root's own /var/cache/zav.
 #
 #   bash scripts/debian-13.sh COMMAND [ARGUMENT...]          in this checkout, mounted at the same path
 #   bash scripts/debian-13.sh --clone COMMAND [ARGUMENT...]  in a fresh clone of this checkout's HEAD
@@ -11,7 +12,8 @@
 # it. Needs root.
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
-cache_root=${ZAV_CACHE:-/var/cache/zav}
+source "$checkout/scripts/lib/cache-root.sh"
+cache_root=$zav_cache_root
 target=$cache_root/debian-13
 release=trixie
 
@@ -88,6 +90,7 @@ in_root() { # folder to bind or "", folder to start in, command...
             mount --rbind "$bind" "$target$bind"
         fi
         chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
+            ZAV_CACHE=/var/cache/zav \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             bash -c "cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
         exit $?' bash "$target" "$@"

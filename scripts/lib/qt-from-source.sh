@@ -12,7 +12,8 @@
 
 qt_from_source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$qt_from_source_root/scripts/lib/apt-sources.sh"
-qt_cache_root=${ZAV_CACHE:-/var/cache/zav}
+source "$qt_from_source_root/scripts/lib/cache-root.sh"
+qt_cache_root=$zav_cache_root
 qt_left_out_of_debian_series=$qt_from_source_root/scripts/qt-patches/left-out-of-debian-series
 
 # Sets qt_prefix to the cache folder of a Qt built with these configure arguments, building it

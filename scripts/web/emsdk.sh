@@ -3,6 +3,7 @@
 # in /usr/share/emscripten. This makes that folder, beside the cache, its upstream/emscripten
 # a link to Debian's; the .emscripten line names it relative to the folder, as Qt reads it.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/cache-root.sh"
 emscripten_root=/usr/share/emscripten
 emscripten_toolchain_file=$emscripten_root/cmake/Modules/Platform/Emscripten.cmake
 
@@ -13,9 +14,8 @@ emscripten_version() {
 
 # Exports EMSDK, making (or mending) the folder it names.
 use_debian_emscripten() {
-    local cache_root=${ZAV_CACHE:-/var/cache/zav}
     [ -x "$emscripten_root/emcc" ] || { echo "web: Debian's emscripten is not installed" >&2; return 1; }
-    export EMSDK=$cache_root/emsdk-debian
+    export EMSDK=$zav_cache_root/emsdk-debian
     mkdir -p "$EMSDK/upstream"
     ln -sfn "$emscripten_root" "$EMSDK/upstream/emscripten"
     echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$EMSDK/.emscripten"
