@@ -8,9 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian-release.sh"
 run_on_debian_13 bench/web-figures.sh "$@"
-[ -f "$root/build-web-tree/page/zav.wasm" ] || { echo "no web build; run: bash scripts/web.sh" >&2; exit 1; }
+[ -f "$root/build/web/page/zav.wasm" ] || { echo "no web build; run: bash scripts/web.sh" >&2; exit 1; }
 bash "$root/scripts/install-packages.sh" test
 (cd "$root" && cmake --preset linux >/dev/null)
 cmake --build "$root/build/linux" --target zav_search_times >/dev/null
-python3 "$root/bench/web_figures.py" "$root/build-web-tree/page" "$root/build/linux/bench/zav_search_times" \
-    "$root/build-web-tree/bench/zav_search_times.js" "$@"
+python3 "$root/bench/web_figures.py" "$root/build/web/page" "$root/build/linux/bench/zav_search_times" \
+    "$root/build/web/bench/zav_search_times.js" "$@"

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds ZAV for the web (WebAssembly) on this Debian machine and checks it, in one command (as
-# root): installs what it lacks, builds a static single-threaded Qt for WebAssembly once from
-# Debian 13's Qt source with Debian's emscripten and keeps it in a cache outside the checkout
-# (scripts/web/build-qt.sh), builds zav and its tests into build-web-tree/, runs the solver
-# tests under Node.js and drives the real page in headless Chromium, and leaves the page in
-# build-web/, ready for any static web host (python3 scripts/web/serve.py serves it here), with
-# its complete source beside it (scripts/source-packages.sh); then builds the page again from
-# that source, in another folder, and checks it is the same bytes. On an
-# older Debian the whole command runs inside a Debian 13 root (scripts/debian-13.sh), with this
-# checkout mounted at the same place, so the outputs land here. Prints where each step's time went.
+# Builds ZAV for the web (WebAssembly) on this Debian machine and checks it, in one command:
+# installs what it lacks, builds a static single-threaded Qt for WebAssembly once from Debian
+# 13's Qt source with Debian's emscripten and keeps it in the cache folder
+# (scripts/web/build-qt.sh), builds zav and its tests into build/web/ (CMake preset "web"), runs
+# the solver tests under Node.js and drives the real page in headless Chromium, and leaves the
+# page in build/web-page/, ready for any static web host (python3 scripts/web/serve.py serves it
+# here), with its complete source beside it (scripts/source-packages.sh); then builds the page
+# again from that source, in another folder, and checks it is the same bytes. On an older Debian
+# the whole command runs inside a Debian 13 root (scripts/debian-13.sh), with this checkout
+# mounted at the same place, so the outputs land here. Prints where each step's time went.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian-release.sh"
@@ -17,35 +17,28 @@ run_on_debian_13 scripts/web.sh "$@"
 source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/web/emsdk.sh"
 source "$root/scripts/lib/timed-steps.sh"
-source "$root/scripts/lib/source-tree.sh"
 source "$root/scripts/lib/same-bytes.sh"
-tree=$root/build-web-tree
-page=$root/build-web
+tree=$root/build/web
+page=$root/build/web-page
 
 
 find_qt() {
-    qt_prefix=$(bash "$root/scripts/web/build-qt.sh")
+    ZAV_QT_PREFIX=$(bash "$root/scripts/web/build-qt.sh")
+    export ZAV_QT_PREFIX
 }
 
 build_program() { # source directory, build directory, CMake options
-    local source=$1 dir=$2
-    shift 2
     use_debian_emscripten
     # Configured afresh each time: CMake keeps the toolchain file and Qt's folders of a
     # tree's first configure, so a new Qt (a new cache folder) would go unseen. What has not
     # changed is not built again.
-    cmake --fresh -S "$source" -B "$dir" -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;$root/tests/web/run-in-node.js" \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
-    renew_dated_outputs "$dir"
-    cmake --build "$dir" -j2
+    (cd "$1" && cmake --preset web --fresh -B "$2" "${@:3}" >/dev/null)
+    renew_dated_outputs "$2"
+    cmake --build "$2"
 }
 
 run_tests() {
-    (cd "$tree" && ctest -j2 --output-on-failure --timeout 300)
+    (cd "$root" && ctest --preset web)
 }
 
 install_page() { # build directory, page folder
@@ -56,7 +49,7 @@ install_page() { # build directory, page folder
 # The page built again, without the tests, from the source tarball beside it, in a folder of
 # another name and depth, must be the same bytes: so the tarball is the whole source.
 same_from_source_tarball() {
-    local again=$root/build-web-again/in/another/folder source_tree files
+    local again=$root/build/web-again/in/another/folder source_tree files
     source_tree=$(unpack_source_tarball "$page/zav-$zav_version-source.tar.xz" "$again") || return 1
     build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF
     install_page "$again/build" "$again/page"
@@ -67,10 +60,12 @@ same_from_source_tarball() {
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" web
+# Read with Debian's own tool, which the packages bring.
+source "$root/scripts/lib/source-tree.sh"
 step "Qt for the web (built once, then cached)" find_qt
 step "zav.wasm and its tests" build_program "$root" "$tree"
 step "tests under Node.js and in Chromium" run_tests
-step "the page in build-web/" install_page "$tree" "$page"
+step "the page in build/web-page/" install_page "$tree" "$page"
 step "the same bytes from the source tarball" same_from_source_tarball
 
 echo

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command (as root):
-# installs what it lacks, builds a static Qt for Windows once from Debian 13's Qt source and
-# keeps it in a cache outside the checkout (scripts/windows/build-qt.sh), cross-builds zav.exe
-# and its tests into build-windows/ with the program's complete source beside it
+# Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command: installs
+# what it lacks, builds a static Qt for Windows once from Debian 13's Qt source and keeps it in
+# the cache folder (scripts/windows/build-qt.sh), cross-builds zav.exe and its tests into
+# build/windows/ (CMake preset "windows") with the program's complete source beside it
 # (scripts/source-packages.sh), and runs the tests (tests/CMakeLists.txt) in a private X server:
 # under Wine, and on the zip and the installer, which they make with CPack and check, the
 # installer by installing, starting and uninstalling it under Wine; then builds zav.exe, the zip
@@ -19,54 +19,48 @@ source "$root/scripts/lib/qt-from-source.sh"
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/private-x-server.sh"
 source "$root/scripts/lib/timed-steps.sh"
-source "$root/scripts/lib/source-tree.sh"
 source "$root/scripts/lib/same-bytes.sh"
-build=$root/build-windows
+build=$root/build/windows
 # The Wine prefix every Windows test and step of this build shares, made anew on every run.
 export WINEPREFIX=$(wine_prefix_of "$build")
 # Every time stamp in the outputs is SOURCE_DATE_EPOCH (scripts/lib/source-tree.sh): the linker
 # writes it into zav.exe, NSIS into the installer, the files carry it into both packages.
 
 find_qt() {
-    qt_prefix=$(bash "$root/scripts/windows/build-qt.sh")
+    ZAV_QT_PREFIX=$(bash "$root/scripts/windows/build-qt.sh")
+    export ZAV_QT_PREFIX
 }
 
 build_program() { # source directory, build directory, CMake options
-    local source=$1 dir=$2
-    shift 2
     # Configured afresh each time: CMake keeps the toolchain file and Qt's folders of a
     # tree's first configure, so a new Qt (a new cache folder) would go unseen. What has not
     # changed is not built again.
-    cmake --fresh -S "$source" -B "$dir" -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_PREFIX_PATH="$qt_prefix" \
-        -DQT_HOST_PATH="$qt_host_prefix" -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir" \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
-    renew_dated_outputs "$dir"
-    cmake --build "$dir" -j2
+    (cd "$1" && cmake --preset windows --fresh -B "$2" "${@:3}" >/dev/null)
+    renew_dated_outputs "$2"
+    cmake --build "$2"
 }
 
 run_tests() {
-    (cd "$build" && in_private_session ctest -j2 --output-on-failure --timeout 300)
+    (cd "$root" && in_private_session ctest --preset windows)
 }
 
 # zav.exe, the zip and the installer built again, without the tests, from the source tarball
 # beside them, in a folder of another name and depth, must be the same bytes: so the tarball is
 # the whole source.
 same_from_source_tarball() {
-    local again=$root/build-windows-again/in/another/folder source_tree
+    local again=$root/build/windows-again/in/another/folder source_tree
     source_tree=$(unpack_source_tarball "$build/zav-$zav_version-source.tar.xz" "$again") || return 1
-    build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF
+    build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF --no-warn-unused-cli
     bash "$root/scripts/windows/pack.sh" "$again/build" >/dev/null
     same_bytes "$build" "$again/build" zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
         "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav-$zav_version-source.tar.xz"
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
+# Read with Debian's own tool, which the packages bring.
+source "$root/scripts/lib/source-tree.sh"
 step "Qt for Windows (built once, then cached)" find_qt
-step "zav.exe and its tests" build_program "$root" "$build" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$ZAV_WINE_RUN" -DZAV_WINE_PREFIX="$WINEPREFIX"
+step "zav.exe and its tests" build_program "$root" "$build"
 step "tests under Wine, the zip and the installer" run_tests
 step "the same bytes from the source tarball" same_from_source_tarball
 

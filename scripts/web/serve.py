@@ -3,7 +3,7 @@
 
     python3 scripts/web/serve.py [PORT] [--directory FOLDER]
 
-PORT defaults to 8000; 0 takes any free port. FOLDER defaults to build-web/ beside this
+PORT defaults to 8000; 0 takes any free port. FOLDER defaults to build/web-page/ beside this
 script's checkout. Prints the page's address on its first line.
 """
 import argparse
@@ -19,7 +19,7 @@ def main():
     checkout = pathlib.Path(__file__).resolve().parents[2]
     parser = argparse.ArgumentParser(description="Serves ZAV's web build on 127.0.0.1.")
     parser.add_argument("port", nargs="?", type=int, default=DEFAULT_PORT)
-    parser.add_argument("--directory", default=str(checkout / "build-web"))
+    parser.add_argument("--directory", default=str(checkout / "build" / "web-page"))
     arguments = parser.parse_args()
 
     folder = pathlib.Path(arguments.directory)
