@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Starts the real program in a private X server, waits for its main window and quits it
 # through "Fichier" -> "Quitter" with the menus' access keys; the program must end with 0.
+#   tests/zav_in_xvfb.sh ZAV            the program built
+#   tests/zav_in_xvfb.sh COMMAND...     a command that becomes the program (scripts/run.sh)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
-zav=${1:?path to zav}
-"$zav" &
+"${@:?path to zav, or a command that starts it}" &
 app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
 
