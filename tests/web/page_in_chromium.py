@@ -243,11 +243,7 @@ def check_keyboard(session, references, screenshots):
     check_typing_changes_nothing(session, references)
 
     if screenshots:
-        session.choose("f", "c")
-        browser.window(CONSTRAINTS)
-        browser.screenshot(screenshots / "web-constraints-dialog.png")
-        browser.key("Enter")
-        browser.window_gone(CONSTRAINTS)
+        picture_of_window(session, "f", "c", CONSTRAINTS, screenshots / "web-constraints-dialog.png")
     set_letters_differ(session, checked_now=False)
     session.choose("s", "r")
     compare("Send+More=Money -> Résoudre le problème, letters may repeat", session.copied_results(),
@@ -258,11 +254,7 @@ def check_keyboard(session, references, screenshots):
             references / "send-more-max.txt")
 
     if screenshots:
-        session.choose("a", "a")
-        browser.window(ABOUT)
-        browser.screenshot(screenshots / "web-about-box.png")
-        browser.key("Enter")
-        browser.window_gone(ABOUT)
+        picture_of_window(session, "a", "a", ABOUT, screenshots / "web-about-box.png")
     check_about_box(session, "Enter")
     check_about_box(session, "Escape")
     session.choose("c", "u")
@@ -273,6 +265,15 @@ def check_keyboard(session, references, screenshots):
         check_window_centred(session, width, height)
 
     check_licence_and_source_links(browser)
+
+
+def picture_of_window(session, menu_key, item_key, title, path):
+    """Opens a window by its menu item, takes the page's picture and closes the window by Enter."""
+    session.choose(menu_key, item_key)
+    session.browser.window(title)
+    session.browser.screenshot(path)
+    session.browser.key("Enter")
+    session.browser.window_gone(title)
 
 
 def check_licence_and_source_links(browser):
