@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The one place that installs Debian packages, with apt's own commands, and only when something
-# is missing. ZAV's build and test dependencies are those debian/control declares: apt-get
+# is missing, reading the package lists first when apt has none and again when an install from
+# them fails. ZAV's build and test dependencies are those debian/control declares: apt-get
 # build-dep installs them (under the nocheck profile, without the tests' own). The other sets are
 # named here. Run as an ordinary user, it says what it will install and runs apt-get through sudo.
 #   bash scripts/install-packages.sh build     building the program
@@ -67,9 +68,11 @@ for command in "${commands[@]}"; do
     missing=$(echo $missing)
     needs_root "installing $missing"
     echo "Installing${as_root:+ through sudo (it may ask for your password)}: $missing"
-    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$recommends" "${arguments[@]}" >"$log" 2>&1; then
-        tail -n 30 "$log" >&2
-        echo "install-packages: apt-get ${arguments[*]} failed" >&2
-        exit 1
+    install() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$recommends" "${arguments[@]}" >"$log" 2>&1; }
+    if ! install; then
+        # Package lists older than the archive name files it no longer has.
+        echo "Installing from the present package lists failed; reading them anew." >&2
+        "${as_root[@]}" apt-get update -qq
+        install || { tail -n 30 "$log" >&2; echo "install-packages: apt-get ${arguments[*]} failed" >&2; exit 1; }
     fi
 done
