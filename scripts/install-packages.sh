@@ -8,7 +8,8 @@
 #   bash scripts/install-packages.sh test      building it and running every test, and checking
 #                                              the Debian package
 #   bash scripts/install-packages.sh package   making the Debian package
-#   bash scripts/install-packages.sh windows|web|screenshot|startup|debootstrap
+#   bash scripts/install-packages.sh windows|web|screenshot|startup|debian-13
+#   bash scripts/install-packages.sh lists     only reads the package lists anew
 #   bash scripts/install-packages.sh deb FILE  a package file, with what it depends on and recommends
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +22,7 @@ web=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-libe
     dpkg-dev xz-utils nodejs chromium python3 gzip git)
 screenshot=(imagemagick xvfb xauth xdotool dbus-daemon)
 startup=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
+debian_13=(mmdebstrap uidmap) # scripts/debian-13.sh
 
 # Each line is one apt-get command that brings what the set needs, run from the checkout (so that
 # "./" is ZAV's source, with its debian/control) or, for a package file, from its folder.
@@ -30,13 +32,13 @@ case "${1:-}" in
     build) commands=("build-dep -P nocheck ./") ;;
     package) commands=("build-dep -P nocheck ./" "install git") ;;
     test) commands=("build-dep ./" "install ${package_check[*]}") ;;
-    windows | web | screenshot | startup) declare -n set=$1; commands=("install ${set[*]}") ;;
-    debootstrap) commands=("install debootstrap") ;;
+    windows | web | screenshot | startup | debian-13) declare -n set=${1/-/_}; commands=("install ${set[*]}") ;;
+    lists) commands=() ;;
     deb)
         cd "$(dirname "${2:?package file}")"
         commands=("install ./$(basename "$2")")
         recommends=--install-recommends ;;
-    *) echo "usage: $0 build|test|package|windows|web|screenshot|startup|debootstrap|deb FILE" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|windows|web|screenshot|startup|debian-13|lists|deb FILE" >&2; exit 2 ;;
 esac
 
 as_root=()
@@ -47,6 +49,11 @@ needs_root() { # what for
         exit 1
     fi
 }
+read_lists() {
+    needs_root "reading the package lists"
+    "${as_root[@]}" apt-get update -qq
+}
+[ "$1" != lists ] || { read_lists; exit; }
 
 # What one command would install, a package a line; fails when apt cannot tell (no package lists).
 would_install() { # apt-get arguments...
@@ -59,8 +66,7 @@ trap 'rm -f "$log"' EXIT
 for command in "${commands[@]}"; do
     read -r -a arguments <<<"$command"
     if ! missing=$(would_install "${arguments[@]}"); then
-        needs_root "reading the package lists"
-        "${as_root[@]}" apt-get update -qq
+        read_lists
         missing=$(would_install "${arguments[@]}") || { apt-get -s "${arguments[@]}" >&2 || true; exit 1; }
     fi
     # A package file is installed even when nothing else is missing: it may be a newer build.
@@ -72,7 +78,7 @@ for command in "${commands[@]}"; do
     if ! install; then
         # Package lists older than the archive name files it no longer has.
         echo "Installing from the present package lists failed; reading them anew." >&2
-        "${as_root[@]}" apt-get update -qq
+        read_lists
         install || { tail -n 30 "$log" >&2; echo "install-packages: apt-get ${arguments[*]} failed" >&2; exit 1; }
     fi
 done
