@@ -4,9 +4,9 @@
 # 13's Qt source with Debian's emscripten and keeps it in the cache folder
 # (scripts/web/build-qt.sh), builds zav and its tests into build/web/ (CMake preset "web"), runs
 # the solver tests under Node.js and drives the real page in headless Chromium, and leaves the
-# page in build/web-page/, ready for any static web host (python3 scripts/web/serve.py serves it
-# here), with its complete source beside it (scripts/source-packages.sh); then builds the page
-# again from that source, in another folder, and checks it is the same bytes. On an older Debian
+# page in build/web-page/, ready for any static web host, with its complete source beside it
+# (scripts/source-packages.sh); then builds the page again from that source, in another folder,
+# and checks it is the same bytes. On an older Debian
 # the whole command runs inside a Debian 13 root (scripts/debian-13.sh), with this checkout
 # mounted at the same place, so the outputs land here. Prints where each step's time went.
 set -euo pipefail
@@ -70,5 +70,5 @@ step "the same bytes from the source tarball" same_from_source_tarball
 
 echo
 echo "zav.wasm: $(stat -c %s "$page/zav.wasm") bytes, $(gzip -9 -c "$page/zav.wasm" | wc -c) gzipped"
-echo "Serve it here with: python3 scripts/web/serve.py"
+echo "Serve it here with: python3 -m http.server --bind 127.0.0.1 --directory build/web-page 8000"
 print_step_times

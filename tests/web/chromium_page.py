@@ -9,6 +9,7 @@ import fcntl
 import json
 import os
 import queue
+import re
 import shutil
 import subprocess
 import sys
@@ -24,7 +25,6 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMIUM_OPTIONS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
                     "--disable-default-apps", "--mute-audio", "--window-size=1024,768"]
-SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web" / "serve.py"
 
 # The windows of a Qt page live in the shadow root of a container Qt puts in its screen element.
 WINDOWS_JS = """(() => {
@@ -67,10 +67,13 @@ def wait_until(what, seconds, probe, interval=0.1):
 
 
 class StaticServer:
-    """scripts/web/serve.py on a free port of 127.0.0.1, serving one folder."""
+    """Python's own web server on a free port of 127.0.0.1, serving one folder, as docs/web.md
+    serves the page."""
 
     def __init__(self, folder):
-        self.process = subprocess.Popen([sys.executable, str(SERVER), "0", "--directory", str(folder)],
+        # Unbuffered, so that the line with the address comes at once.
+        self.process = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "--bind", "127.0.0.1",
+                                         "--directory", str(folder), "0"],
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         lines = queue.Queue()
         threading.Thread(target=lambda: lines.put(self.process.stdout.readline()), daemon=True).start()
@@ -79,11 +82,11 @@ class StaticServer:
         except queue.Empty:
             self.close()
             raise PageError("the web server did not say its address within 20 s")
-        words = [word for word in first.split() if word.startswith("http://")]
-        if not words:
+        address = re.search(r"http://[0-9.:]+/", first)
+        if not address:
             self.close()
             raise PageError(f"the web server did not start: {first.strip() or 'no output'}")
-        self.url = words[0]
+        self.url = address.group(0)
 
     def close(self):
         self.process.terminate()
