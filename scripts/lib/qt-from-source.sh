@@ -58,16 +58,21 @@ build_qt_from_source() {
     trap "rm -rf '$work'" EXIT
     : >"$log"
 
+    # Each stage's time is reported, to tell what a change to the options or the source saves.
+    local started=$SECONDS times
     qt_fetch_source "$qt_version" "$work" "$log" || return 1
     qt_apply_patches "$work/src" "$patches" "$log" || return 1
     mkdir "$work/build"
+    times="source $((SECONDS - started)) s" && started=$SECONDS
 
     echo "Configuring Qt $qt_upstream for $label" >&2
     (cd "$work/build" && "$work/src/configure" -prefix "$work/install" "$@") >>"$log" 2>&1 \
         || { _qt_step_failed "configuring Qt" "$log"; return 1; }
+    times+=", configure $((SECONDS - started)) s" && started=$SECONDS
     echo "Building Qt $qt_upstream for $label (about $minutes minutes on two cores; log: $log)" >&2
     cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1 || { _qt_step_failed "building Qt" "$log"; return 1; }
     cmake --install "$work/build" >>"$log" 2>&1 || { _qt_step_failed "installing Qt" "$log"; return 1; }
+    times+=", build and install $((SECONDS - started)) s"
 
     qt_copy_notices "$work/src" "$work/install" || { echo "build-qt: cannot copy Qt's licence files" >&2; return 1; }
     # Debian's source package as it was unpacked, which every download of a program linking this
@@ -78,7 +83,7 @@ build_qt_from_source() {
     mv "$work/install" "$qt_prefix"
     rm -rf "$work"
     trap - EXIT
-    echo "$label Qt $qt_upstream built into $qt_prefix" >&2
+    echo "$label Qt $qt_upstream built into $qt_prefix ($times)" >&2
 }
 
 # Fetches the source of Debian's qt6-base VERSION into FOLDER/src, logging to LOG. The source
