@@ -27,7 +27,7 @@ web_only_options=(
 )
 
 build_qt_from_source "the web" "wasm-emscripten$(emscripten_version)-static" "$package_versions
-$(cat "$emscripten_toolchain_file")" 11 "$root/scripts/qt-patches/web" \
+$(cat "$emscripten_toolchain_file")" 6 "$root/scripts/qt-patches/web" \
     "${qt_common_configure_options[@]}" "${web_only_options[@]}" -platform wasm-emscripten -no-feature-thread \
     -qt-host-path "$qt_host_prefix" -- \
     -G Ninja \

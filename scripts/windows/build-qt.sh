@@ -19,7 +19,7 @@ package_versions=$(dpkg-query -W -f='${Package} ${Version}\n' $compiler_packages
 # FreeType is what the offscreen platform draws text with, and Debian's source leaves out the
 # wintab headers (tablet events). The program draws without OpenGL.
 build_qt_from_source "Windows" "mingw64-gcc$compiler_version-static" "$package_versions
-$(cat "$toolchain_file")" 21 "$root/scripts/qt-patches/windows" \
+$(cat "$toolchain_file")" 11 "$root/scripts/qt-patches/windows" \
     "${qt_common_configure_options[@]}" -no-opengl -static-runtime -xplatform win32-g++ \
     -qt-host-path "$qt_host_prefix" -- \
     -G Ninja \
