@@ -6,6 +6,10 @@
 # the same bytes wherever they run.
 #   bash scripts/debian-package.sh FOLDER [SOURCE-PACKAGE.dsc]
 set -euo pipefail
+# dpkg-source gives the files it unpacks the modes the umask allows, and the source package keeps
+# the modes of the tree it is built from: one umask for both, whatever the user's (002 is common),
+# so that a package built from a checkout and one built from its source package are the same bytes.
+umask 022
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:?folder for the packages}")
 dsc=${2:+$(realpath "$2")}
@@ -23,7 +27,7 @@ fi
 
 log=$out/build.log
 echo "Building the Debian packages of ZAV $zav_version in $out (log: $log)"
-if ! (cd "$source_dir" && dpkg-buildpackage -us -uc -j2) >"$log" 2>&1; then
+if ! (cd "$source_dir" && dpkg-buildpackage -us -uc -jauto) >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "debian-package: dpkg-buildpackage failed; the whole log is $log" >&2
     exit 1
