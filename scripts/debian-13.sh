@@ -27,7 +27,8 @@ if [ "${1:-}" = --clone ]; then clone=true; shift; fi
 
 as_root_inside=()
 if [ "$(id -u)" -ne 0 ]; then
-    grep -q "^$(id -un):" /etc/subuid /etc/subgid 2>/dev/null ||
+    # /etc/subuid names a user by name or by number, as unshare reads it.
+    grep -q -E "^($(id -un)|$(id -u)):" /etc/subuid 2>/dev/null ||
         fail "$(id -un) has no subordinate IDs for the root's users; add them once with:" \
             "sudo usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $(id -un)"
     as_root_inside=(unshare --user --map-auto --map-root-user --)
