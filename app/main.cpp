@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     platformStartup.Finish();
     PrepareApplication();
     ApplicationWindows windows;
-    ShowMainWindow(windows.Form1);
+    // In its normal state, at its fixed size: show() would make it full screen where the
+    // platform shows new windows so.
+    windows.Form1.showNormal();
     return QApplication::exec();
 }

@@ -26,9 +26,41 @@ void PrepareApplication()
 }
 
 ApplicationWindows::ApplicationWindows()
-    : Form1()
-    , Form2(&Form1)
-    , Form3(Form1)
+    : Core(*this)
+    , Form1(Core)
+    , Form2(&Form1, Core)
+    , Form3(Form1, Core)
 {
-    Form1.AttachDialogs(Form2, Form3, ShowModal);
+}
+
+ResultsArea& ApplicationWindows::Results()
+{
+    return Form1.Results();
+}
+
+void ApplicationWindows::Redraw()
+{
+    Form1.Redraw();
+    Form3.Redraw();
+}
+
+QWidget& ApplicationWindows::Form(WindowId window)
+{
+    switch (window) {
+    case WindowId::Form1: return Form1;
+    case WindowId::Form2: return Form2;
+    case WindowId::Form3: return Form3;
+    }
+    return Form1;
+}
+
+void ApplicationWindows::ShowModal(WindowId dialog)
+{
+    // Returns once the dialog is closed; the program uses nothing it returns.
+    static_cast<QDialog&>(Form(dialog)).exec();
+}
+
+void ApplicationWindows::Close(WindowId window)
+{
+    Form(window).close();
 }

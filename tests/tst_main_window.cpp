@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(const SolvingCommand*, command);
         QFETCH(bool, allDifferent);
-        form1().SetAllDifferentRequired(allDifferent);
+        windows_->Core.SetAllDifferentRequired(allDifferent);
         const QString expected = TextInWindow(*command);
 
         auto* action = form1().findChild<QAction*>(item);
@@ -221,7 +221,7 @@ private slots:
         QFETCH(bool, allDifferent);
         QFile reference(QStringLiteral(ZAV_TEST_DATA_DIR "/") + file);
         QVERIFY(reference.open(QIODevice::ReadOnly));
-        form1().SetAllDifferentRequired(allDifferent);
+        windows_->Core.SetAllDifferentRequired(allDifferent);
         Item(form1(), item.toLatin1().constData())->trigger();
         QCOMPARE(Memo(form1())->toPlainText(), QString::fromUtf8(reference.readAll()));
     }

@@ -2,17 +2,20 @@
 
 #include <QDialog>
 
+class ProgramCore;
 class QCheckBox;
 class QPushButton;
-class TForm1;
 
 // The constraints dialog: whether the letters of SEND+MORE=MONEY must take different digits.
-// Only its OK button applies the choice, through the main window.
+// Its check box and OK button go to the program core, which applies the choice.
 class TForm3 final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm3(TForm1& mainWindow);
+    TForm3(QWidget& mainWindow, ProgramCore& core);
+
+    // Shows CheckBox1 as the core holds it.
+    void Redraw();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -20,8 +23,8 @@ protected:
 private:
     void Button1Click();
 
+    ProgramCore& core_;
     QPushButton* Button1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
-    TForm1& mainWindow_;
 };

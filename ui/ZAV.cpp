@@ -1,31 +1,40 @@
 #include "ZAV.h"
 
 #include "form_look.h"
-#include "search_state.h"
-#include "solving_command.h"
+#include "program_core.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTextCursor>
 
 namespace {
-constexpr int ClientWidth = 373;
-constexpr int ClientHeight = 414;
-constexpr int StatusBarHeight = 19;
-constexpr QRect Memo1Geometry{0, 40, 369, 329};
+
+const WindowText& MainWindowText()
+{
+    return Window(WindowId::Form1);
+}
+
+QRect Geometry(const Rect& rect)
+{
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent)
+TForm1::TForm1(ProgramCore& core)
+    : core_(core)
     , Memo1(new QPlainTextEdit)
     , memoArea_(*Memo1)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("ZAV Aplication"));
+    setObjectName(Text(MainWindowText().Name));
+    setWindowTitle(Text(MainWindowText().Caption));
     // A fixed dialog-like frame: it can be minimized and closed, never maximized or resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -33,93 +42,54 @@ TForm1::TForm1(QWidget* parent)
     BuildResultsArea();
     BuildStatusBar();
     // The client area lies below the menu bar.
-    setFixedSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
+    setFixedSize(MainWindowText().ClientWidth, MainMenu1->sizeHint().height() + MainWindowText().ClientHeight);
     CentreOnScreen(*this);
-    FormCreate();
+    Redraw();
 }
 
-void TForm1::FormCreate()
+QMenu* TForm1::AddMenu(const MenuText& text)
 {
-    SetAllDifferentRequired(true);
-}
-
-void TForm1::SetAllDifferentRequired(bool required)
-{
-    SearchState.AllDifferentRequired = required;
-    // Exactly one set is offered: the three strategies, or the search without distinct letters.
-    Rsoudreleproblme1->setEnabled(!required);
-    Mthode11->setEnabled(required);
-    Mthode21->setEnabled(required);
-    Mthode31->setEnabled(required);
-}
-
-void TForm1::AttachDialogs(QDialog& aboutBox, QDialog& constraintsDialog, ShowModalDialog showModal)
-{
-    aboutBox_ = &aboutBox;
-    constraintsDialog_ = &constraintsDialog;
-    showModal_ = showModal;
-}
-
-QMenu* TForm1::AddMenu(const char* objectName, const QString& caption)
-{
-    auto* menu = new QMenu(caption, MainMenu1);
+    auto* menu = new QMenu(Text(text.Caption), MainMenu1);
     MainMenu1->addMenu(menu);
-    menu->setObjectName(QString::fromLatin1(objectName));
-    menu->menuAction()->setObjectName(QString::fromLatin1(objectName));
+    menu->setObjectName(Text(text.Name));
+    menu->menuAction()->setObjectName(Text(text.Name));
     return menu;
 }
 
-QAction* TForm1::AddItem(QMenu* menu, const char* objectName, const QString& caption, void (TForm1::*handler)())
+void TForm1::AddItem(QMenu* menu, const MenuItemText& text)
 {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(objectName));
-    connect(item, &QAction::triggered, this, handler);
-    return item;
+    QAction* item = menu->addAction(Text(text.Caption));
+    item->setObjectName(Text(text.Name));
+    connect(item, &QAction::triggered, this, [this, id = text.Id] { core_.Choose(id); });
+    items_[static_cast<std::size_t>(text.Id)] = item;
 }
 
 void TForm1::BuildMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-
-    Fichier1 = AddMenu("Fichier1", QStringLiteral("&Fichier"));
-    Contraintes1 = AddItem(Fichier1, "Contraintes1", QStringLiteral("&Contraintes"), &TForm1::Contraintes1Click);
-    Quitter1 = AddItem(Fichier1, "Quitter1", QStringLiteral("&Quitter"), &TForm1::Quitter1Click);
-
-    Rsoudre1 = AddMenu("Rsoudre1", QStringLiteral("&Send+More=Money"));
-    Rsoudreleproblme1 = AddItem(Rsoudre1, "Rsoudreleproblme1", QStringLiteral("&Résoudre le problème"),
-                                &TForm1::Rsoudreleproblme1Click);
-    Mthode11 = AddItem(Rsoudre1, "Mthode11", QStringLiteral("Résolution avec une optimisation &MAX"),
-                       &TForm1::Mthode11Click);
-    Mthode21 = AddItem(Rsoudre1, "Mthode21", QStringLiteral("Résolution avec une optimisation M&OY"),
-                       &TForm1::Mthode21Click);
-    Mthode31 = AddItem(Rsoudre1, "Mthode31", QStringLiteral("Résolution &sans optimisation"), &TForm1::Mthode31Click);
-
-    RsoudreCarrmagique1 = AddMenu("RsoudreCarrmagique1", QStringLiteral("&Carré magique"));
-    RsolutionavecuneoptimisationMAX1
-        = AddItem(RsoudreCarrmagique1, "RsolutionavecuneoptimisationMAX1",
-                  QStringLiteral("Résolution avec une optimisation &MAX"), &TForm1::RsolutionavecuneoptimisationMAX1Click);
-    RsolutionavecuneoptimisationMOY1
-        = AddItem(RsoudreCarrmagique1, "RsolutionavecuneoptimisationMOY1",
-                  QStringLiteral("Résolution avec une optimisation M&OY"), &TForm1::RsolutionavecuneoptimisationMOY1Click);
-    Uneseullesoultion1 = AddItem(RsoudreCarrmagique1, "Uneseullesoultion1", QStringLiteral("&Une seulle soultion"),
-                                 &TForm1::Uneseullesoultion1Click);
-
-    Aide1 = AddMenu("Aide1", QStringLiteral("&Aide"));
-    Aproposde1 = AddItem(Aide1, "Aproposde1", QStringLiteral("&A propos ..."), &TForm1::Aproposde1Click);
+    for (const MenuText& menuText : MainMenu()) {
+        QMenu* menu = AddMenu(menuText);
+        menus_[static_cast<std::size_t>(menuText.Id)] = menu;
+        for (const MenuItemText& item : menuText.Items) {
+            AddItem(menu, item);
+        }
+    }
 }
 
 void TForm1::BuildResultsArea()
 {
+    const ControlText& memo = Control(WindowId::Form1, "Memo1");
+    const ControlText& statusBar = Control(WindowId::Form1, "StatusBar1");
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+    client->setFixedSize(MainWindowText().ClientWidth, MainWindowText().ClientHeight - statusBar.Geometry.Height);
     setCentralWidget(client);
 
     Memo1->setParent(client);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Résultats"));
-    Memo1->setGeometry(Memo1Geometry);
+    Memo1->setObjectName(Text(memo.Name));
+    Memo1->setAccessibleName(Text(ResultsName));
+    Memo1->setGeometry(Geometry(memo.Geometry));
     Memo1->setReadOnly(true);
     // Read-only, yet a text to move about in, select and copy from, by mouse and keyboard.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -133,9 +103,10 @@ void TForm1::BuildResultsArea()
 
 void TForm1::BuildStatusBar()
 {
+    const ControlText& statusBar = Control(WindowId::Form1, "StatusBar1");
     StatusBar1 = new QStatusBar;
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFixedHeight(StatusBarHeight);
+    StatusBar1->setObjectName(Text(statusBar.Name));
+    StatusBar1->setFixedHeight(statusBar.Geometry.Height);
     StatusBar1->setSizeGripEnabled(false);
     statusText_ = new QLabel;
     statusText_->setObjectName(QStringLiteral("SimpleText"));
@@ -143,80 +114,30 @@ void TForm1::BuildStatusBar()
     setStatusBar(StatusBar1);
 }
 
-void TForm1::RunSolvingCommand(QMenu* puzzleMenu, const SolvingCommand& command)
+void TForm1::Redraw()
 {
-    const ResultsAreaBinding binding(memoArea_);
-    puzzleMenu->menuAction()->setEnabled(false);
-    Memo1->show();
-    // The results are the window's one control: a keyboard user selects and copies them
-    // straight after the command, without first moving the focus there.
-    Memo1->setFocus(Qt::OtherFocusReason);
-    WriteHeadings(command);
-    statusText_->setText(QStringLiteral("Recherche des solutions en cours ..."));
-    {
-        // The search's lines reach the text view as one change, laid out once.
-        QTextCursor batch(Memo1->document());
-        batch.beginEditBlock();
-        RunSearch(command);
-        batch.endEditBlock();
+    // A search's lines are laid out once it has ended, before the menus come back on.
+    if (searchBatchOpen_ && !core_.SearchRunning()) {
+        searchBatch_.endEditBlock();
+        searchBatchOpen_ = false;
+        // The caret goes after the last line and the view with it, as when a text control gets
+        // a line added: the completion line with the count is what the user looks for.
+        Memo1->moveCursor(QTextCursor::End);
     }
-    // The caret goes after the last line and the view with it, as when a text control gets a
-    // line added: the completion line with the count is what the user looks for.
-    Memo1->moveCursor(QTextCursor::End);
-    statusText_->setText(QStringLiteral("Recherche des solutions terminée."));
-    puzzleMenu->menuAction()->setEnabled(true);
-}
-
-void TForm1::Contraintes1Click()
-{
-    if (constraintsDialog_ != nullptr) {
-        showModal_(*constraintsDialog_);
+    for (const MenuText& menu : MainMenu()) {
+        menus_[static_cast<std::size_t>(menu.Id)]->menuAction()->setEnabled(core_.MenuEnabled(menu.Id));
+        for (const MenuItemText& item : menu.Items) {
+            items_[static_cast<std::size_t>(item.Id)]->setEnabled(core_.ItemEnabled(item.Id));
+        }
     }
-}
-
-void TForm1::Quitter1Click()
-{
-    close();
-}
-
-void TForm1::Rsoudreleproblme1Click()
-{
-    RunSolvingCommand(Rsoudre1, SolvingCommands::SendMoreExhaustive);
-}
-
-void TForm1::Mthode11Click()
-{
-    RunSolvingCommand(Rsoudre1, SolvingCommands::SendMoreMax);
-}
-
-void TForm1::Mthode21Click()
-{
-    RunSolvingCommand(Rsoudre1, SolvingCommands::SendMoreMoy);
-}
-
-void TForm1::Mthode31Click()
-{
-    RunSolvingCommand(Rsoudre1, SolvingCommands::SendMoreExhaustive);
-}
-
-void TForm1::RsolutionavecuneoptimisationMAX1Click()
-{
-    RunSolvingCommand(RsoudreCarrmagique1, SolvingCommands::MagicMax);
-}
-
-void TForm1::RsolutionavecuneoptimisationMOY1Click()
-{
-    RunSolvingCommand(RsoudreCarrmagique1, SolvingCommands::MagicMoy);
-}
-
-void TForm1::Uneseullesoultion1Click()
-{
-    RunSolvingCommand(RsoudreCarrmagique1, SolvingCommands::MagicFirst);
-}
-
-void TForm1::Aproposde1Click()
-{
-    if (aboutBox_ != nullptr) {
-        showModal_(*aboutBox_);
+    Memo1->setVisible(core_.ResultsShown());
+    statusText_->setText(Text(core_.StatusText()));
+    if (core_.SearchRunning() && !searchBatchOpen_) {
+        // The results are the window's one control: a keyboard user selects and copies them
+        // straight after the command, without first moving the focus there.
+        Memo1->setFocus(Qt::OtherFocusReason);
+        searchBatch_ = QTextCursor(Memo1->document());
+        searchBatch_.beginEditBlock();
+        searchBatchOpen_ = true;
     }
 }

@@ -1,6 +1,8 @@
 #include "ZAV2.h"
 
 #include "form_look.h"
+#include "program_core.h"
+#include "window_texts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,70 +23,90 @@ QPixmap TitlePicture(qreal devicePixelRatio)
     return QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title.bmp"), "bmp"));
 }
 
-QFont TitleFont(const QStringList& families, int pixelSize)
+QString Text(std::string_view text)
 {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect Geometry(const char* name)
+{
+    const Rect& rect = Control(WindowId::Form2, name).Geometry;
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+// A title label's font: its own family first where the system has it, then the forms' families.
+QFont LabelFont(const FontText& text, const QFont& formFont)
+{
+    if (text.PixelSize == FormFontText.PixelSize && text.Family == FormFontText.Family && !text.Bold) {
+        return formFont;
+    }
     QFont font;
+    QStringList families = formFont.families();
+    if (text.Family != FormFontText.Family) {
+        families = InstalledFamilies({Text(text.Family)}) + families;
+    }
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
+    font.setPixelSize(text.PixelSize);
+    font.setBold(text.Bold);
     return font;
 }
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent)
+TForm2::TForm2(QWidget* parent, ProgramCore& core)
     : QDialog(parent)
+    , core_(core)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("A propos de ZAV"));
+    const WindowText& window = Window(WindowId::Form2);
+    setObjectName(Text(window.Name));
+    setWindowTitle(Text(window.Caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(420, 248);
+    setFixedSize(window.ClientWidth, window.ClientHeight);
 
     Bevel2 = new QFrame(this);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel2->setGeometry(0, 8, 276, 236);
+    Bevel2->setGeometry(Geometry("Bevel2"));
 
     // The picture is drawn at its own size from the top-left corner and clipped, never scaled.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(1, 9, 273, 233);
+    Image1->setGeometry(Geometry("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setScaledContents(false);
-    Image1->setAccessibleName(QStringLiteral("SEND + MORE = MONEY et carré magique"));
+    Image1->setAccessibleName(Text(Control(WindowId::Form2, "Image1").Caption));
 
-    // The forms' families, which start-up gave the whole application.
-    const QStringList formFamilies = font().families();
-    Label1 = AddLabel("Label1", QStringLiteral("A"), {328, 32}, TitleFont(formFamilies, 19));
-    Label3 = AddLabel("Label3", QStringLiteral("ZAV"), {304, 56},
-                      TitleFont(InstalledFamilies({QStringLiteral("Arial Black")}) + formFamilies, 32));
-    Label2 = AddLabel("Label2", QStringLiteral("Application"), {288, 104}, TitleFont(formFamilies, 19));
+    Label1 = AddLabel("Label1");
+    Label3 = AddLabel("Label3");
+    Label2 = AddLabel("Label2");
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(280, 136, 137, 2);
+    Bevel1->setGeometry(Geometry("Bevel1"));
 
-    Label4 = AddLabel("Label4", QStringLiteral("Version " ZAV_VERSION),
-                      {296, 160}, font());
+    Label4 = AddLabel("Label4");
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(336, 208, 75, 25);
+    const ControlText& button = Control(WindowId::Form2, "Button1");
+    Button1 = new QPushButton(Text(button.Caption), this);
+    Button1->setObjectName(Text(button.Name));
+    Button1->setGeometry(Geometry("Button1"));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     Button1->setFocus();
 
     CentreOnScreen(*this);
 }
 
-QLabel* TForm2::AddLabel(const char* objectName, const QString& text, QPoint position, const QFont& font)
+QLabel* TForm2::AddLabel(const char* objectName)
 {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setFont(font);
-    label->move(position);
+    const ControlText& text = Control(WindowId::Form2, objectName);
+    auto* label = new QLabel(Text(text.Caption), this);
+    label->setObjectName(Text(text.Name));
+    // The forms' families, which start-up gave the whole application.
+    label->setFont(LabelFont(text.Font, font()));
+    label->move(text.Geometry.X, text.Geometry.Y);
     return label;
 }
 
@@ -105,5 +127,5 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::Button1Click()
 {
-    close();
+    core_.PressOk(WindowId::Form2);
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class ProgramCore;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -11,14 +12,16 @@ class TForm2 final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    TForm2(QWidget* parent, ProgramCore& core);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void Button1Click();
-    QLabel* AddLabel(const char* objectName, const QString& text, QPoint position, const QFont& font);
+    QLabel* AddLabel(const char* objectName);
+
+    ProgramCore& core_;
 
     QFrame* Bevel2 = nullptr;
     QLabel* Image1 = nullptr;

@@ -1,0 +1,286 @@
+#include "program_core.h"
+#include "results_area.h"
+#include "search_state.h"
+#include "solving_command.h"
+
+#include <QTest>
+
+#include <set>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(ItemId)
+Q_DECLARE_METATYPE(MenuId)
+Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(const SolvingCommand*)
+
+namespace {
+
+// A front end that keeps the results as a string and writes down what the core asked of it.
+class RecordingFrontEnd final : public FrontEnd {
+public:
+    struct Drawing {
+        std::vector<bool> menusEnabled;
+        bool resultsShown;
+        bool searchRunning;
+        std::string status;
+    };
+
+    ResultsArea& Results() override { return results; }
+    void Redraw() override
+    {
+        Drawing drawing{{}, core->ResultsShown(), core->SearchRunning(), core->StatusText()};
+        for (const MenuText& menu : MainMenu()) {
+            drawing.menusEnabled.push_back(core->MenuEnabled(menu.Id));
+        }
+        drawings.push_back(drawing);
+    }
+    void ShowModal(WindowId dialog) override { shown.push_back(dialog); }
+    void Close(WindowId window) override { closed.push_back(window); }
+
+    const ProgramCore* core = nullptr;
+    TextResultsArea results;
+    std::vector<Drawing> drawings;
+    std::vector<WindowId> shown;
+    std::vector<WindowId> closed;
+};
+
+const std::vector<ItemId> CryptarithmStrategies{ItemId::Mthode11, ItemId::Mthode21, ItemId::Mthode31};
+
+} // namespace
+
+class TestProgramCore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingFrontEnd> frontEnd_;
+    std::unique_ptr<ProgramCore> core_;
+
+    void VerifyCryptarithmItems(bool allDifferent)
+    {
+        QCOMPARE(core_->ItemEnabled(ItemId::Rsoudreleproblme1), !allDifferent);
+        for (ItemId strategy : CryptarithmStrategies) {
+            QCOMPARE(core_->ItemEnabled(strategy), allDifferent);
+        }
+        QCOMPARE(SearchState.AllDifferentRequired, allDifferent);
+        for (const MenuItemText& item : Menu(MenuId::RsoudreCarrmagique1).Items) {
+            QVERIFY(core_->ItemEnabled(item.Id));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        SearchState.AllDifferentRequired = false; // making the core must set it
+        frontEnd_ = std::make_unique<RecordingFrontEnd>();
+        core_ = std::make_unique<ProgramCore>(*frontEnd_);
+        frontEnd_->core = core_.get();
+    }
+
+    void cleanup()
+    {
+        core_.reset();
+        frontEnd_.reset();
+    }
+
+    void atStart()
+    {
+        VerifyCryptarithmItems(true);
+        for (const MenuText& menu : MainMenu()) {
+            QVERIFY(core_->MenuEnabled(menu.Id));
+        }
+        QVERIFY(core_->ItemEnabled(ItemId::Contraintes1));
+        QVERIFY(core_->ItemEnabled(ItemId::Quitter1));
+        QVERIFY(core_->ItemEnabled(ItemId::Aproposde1));
+        QVERIFY(!core_->ResultsShown());
+        QVERIFY(!core_->SearchRunning());
+        QCOMPARE(core_->StatusText(), std::string());
+        QVERIFY(core_->AllDifferentChecked());
+        QVERIFY(frontEnd_->drawings.empty());
+    }
+
+    void solvingCommand_data()
+    {
+        QTest::addColumn<ItemId>("item");
+        QTest::addColumn<MenuId>("menu");
+        QTest::addColumn<const SolvingCommand*>("command");
+        QTest::addColumn<bool>("allDifferent");
+        QTest::newRow("SEND+MORE résoudre") << ItemId::Rsoudreleproblme1 << MenuId::Rsoudre1
+                                            << &SolvingCommands::SendMoreExhaustive << false;
+        QTest::newRow("SEND+MORE MAX") << ItemId::Mthode11 << MenuId::Rsoudre1 << &SolvingCommands::SendMoreMax << true;
+        QTest::newRow("SEND+MORE MOY") << ItemId::Mthode21 << MenuId::Rsoudre1 << &SolvingCommands::SendMoreMoy << true;
+        QTest::newRow("SEND+MORE sans") << ItemId::Mthode31 << MenuId::Rsoudre1
+                                        << &SolvingCommands::SendMoreExhaustive << true;
+        QTest::newRow("magic MAX") << ItemId::RsolutionavecuneoptimisationMAX1 << MenuId::RsoudreCarrmagique1
+                                   << &SolvingCommands::MagicMax << true;
+        QTest::newRow("magic MOY") << ItemId::RsolutionavecuneoptimisationMOY1 << MenuId::RsoudreCarrmagique1
+                                   << &SolvingCommands::MagicMoy << true;
+        QTest::newRow("magic first") << ItemId::Uneseullesoultion1 << MenuId::RsoudreCarrmagique1
+                                     << &SolvingCommands::MagicFirst << true;
+    }
+    void solvingCommand()
+    {
+        QFETCH(ItemId, item);
+        QFETCH(MenuId, menu);
+        QFETCH(const SolvingCommand*, command);
+        QFETCH(bool, allDifferent);
+        core_->SetAllDifferentRequired(allDifferent);
+        frontEnd_->drawings.clear();
+        const std::string expected = CommandOutput(*command);
+        // Something else in the results first: the command replaces it.
+        frontEnd_->results.AppendText("left from before");
+
+        core_->Choose(item);
+
+        QCOMPARE(frontEnd_->results.Text(), expected);
+        QCOMPARE(MenuOf(item), menu);
+        // While the search ran, its menu was off and the results shown; the other menus stayed on.
+        QVERIFY(frontEnd_->drawings.size() >= 2);
+        bool sawRunning = false;
+        for (std::size_t i = 0; i + 1 < frontEnd_->drawings.size(); ++i) {
+            const auto& drawing = frontEnd_->drawings[i];
+            QVERIFY(drawing.resultsShown);
+            for (const MenuText& other : MainMenu()) {
+                QCOMPARE(drawing.menusEnabled[static_cast<std::size_t>(other.Id)], other.Id != menu);
+            }
+            if (drawing.searchRunning) {
+                sawRunning = true;
+                QCOMPARE(drawing.status, std::string("Recherche des solutions en cours ..."));
+            }
+        }
+        QVERIFY(sawRunning);
+        const auto& last = frontEnd_->drawings.back();
+        QVERIFY(!last.searchRunning);
+        QCOMPARE(last.status, std::string("Recherche des solutions terminée."));
+        QVERIFY(core_->MenuEnabled(menu));
+        QVERIFY(core_->ResultsShown());
+        VerifyCryptarithmItems(allDifferent);
+
+        // Again: the same text, not added to the first.
+        core_->Choose(item);
+        QCOMPARE(frontEnd_->results.Text(), expected);
+    }
+
+    void itemNotOfferedDoesNothing_data()
+    {
+        QTest::addColumn<ItemId>("item");
+        QTest::addColumn<bool>("allDifferent");
+        QTest::newRow("résoudre while letters must differ") << ItemId::Rsoudreleproblme1 << true;
+        QTest::newRow("MAX while letters may repeat") << ItemId::Mthode11 << false;
+        QTest::newRow("MOY while letters may repeat") << ItemId::Mthode21 << false;
+        QTest::newRow("sans while letters may repeat") << ItemId::Mthode31 << false;
+    }
+    void itemNotOfferedDoesNothing()
+    {
+        QFETCH(ItemId, item);
+        QFETCH(bool, allDifferent);
+        core_->SetAllDifferentRequired(allDifferent);
+        frontEnd_->drawings.clear();
+        core_->Choose(item);
+        QVERIFY(frontEnd_->drawings.empty());
+        QCOMPARE(frontEnd_->results.Text(), std::string());
+        QVERIFY(!core_->ResultsShown());
+    }
+
+    void okAppliesTheCheckBox_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("letters differ") << true;
+        QTest::newRow("letters may repeat") << false;
+    }
+    void okAppliesTheCheckBox()
+    {
+        QFETCH(bool, checked);
+        core_->Choose(ItemId::Contraintes1);
+        QCOMPARE(frontEnd_->shown, std::vector<WindowId>{WindowId::Form3});
+        core_->SetAllDifferentChecked(checked);
+        core_->PressOk(WindowId::Form3);
+        QCOMPARE(frontEnd_->closed, std::vector<WindowId>{WindowId::Form3});
+        QVERIFY(!frontEnd_->drawings.empty());
+        VerifyCryptarithmItems(checked);
+        // And back.
+        core_->SetAllDifferentChecked(!checked);
+        core_->PressOk(WindowId::Form3);
+        VerifyCryptarithmItems(!checked);
+    }
+
+    void closingOtherwiseAppliesNothing()
+    {
+        core_->Choose(ItemId::Contraintes1);
+        core_->SetAllDifferentChecked(false);
+        // The dialog closed by its close button: the core hears nothing more.
+        VerifyCryptarithmItems(true);
+        QVERIFY(!core_->AllDifferentChecked()); // shown unchecked at the next opening
+        QVERIFY(!ProgramCore::EscapeCloses(WindowId::Form3));
+    }
+
+    void otherItems_data()
+    {
+        QTest::addColumn<ItemId>("item");
+        QTest::addColumn<QList<WindowId>>("shown");
+        QTest::addColumn<QList<WindowId>>("closed");
+        QTest::newRow("Contraintes") << ItemId::Contraintes1 << QList<WindowId>{WindowId::Form3} << QList<WindowId>{};
+        QTest::newRow("A propos") << ItemId::Aproposde1 << QList<WindowId>{WindowId::Form2} << QList<WindowId>{};
+        QTest::newRow("Quitter") << ItemId::Quitter1 << QList<WindowId>{} << QList<WindowId>{WindowId::Form1};
+    }
+    void otherItems()
+    {
+        QFETCH(ItemId, item);
+        QFETCH(QList<WindowId>, shown);
+        QFETCH(QList<WindowId>, closed);
+        core_->Choose(item);
+        QCOMPARE(QList<WindowId>(frontEnd_->shown.begin(), frontEnd_->shown.end()), shown);
+        QCOMPARE(QList<WindowId>(frontEnd_->closed.begin(), frontEnd_->closed.end()), closed);
+        QVERIFY(!core_->ResultsShown());
+    }
+
+    void aboutBoxOkOnlyCloses()
+    {
+        core_->SetAllDifferentChecked(false);
+        core_->PressOk(WindowId::Form2);
+        QCOMPARE(frontEnd_->closed, std::vector<WindowId>{WindowId::Form2});
+        VerifyCryptarithmItems(true);
+        QVERIFY(ProgramCore::EscapeCloses(WindowId::Form2));
+    }
+
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("first letter") << "&Fichier" << "f" << "Fichier";
+        QTest::newRow("inside a word") << "Résolution avec une optimisation M&OY" << "o"
+                                       << "Résolution avec une optimisation MOY";
+        QTest::newRow("before an accented word") << "&Résoudre le problème" << "r" << "Résoudre le problème";
+        QTest::newRow("none") << "Toutes les lettres  sont différentes" << "" << "Toutes les lettres  sont différentes";
+        QTest::newRow("ampersand last") << "OK&" << "" << "OK";
+    }
+    void accessKeys()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, key);
+        QFETCH(QString, plain);
+        const std::string text = caption.toStdString();
+        const char found = AccessKey(text);
+        QCOMPARE(found == 0 ? QString() : QString(QChar::fromLatin1(found)), key);
+        QCOMPARE(QString::fromStdString(PlainCaption(text)), plain);
+    }
+
+    // A letter typed in the menu bar or in an open menu must lead to one place only.
+    void accessKeysAreUnique()
+    {
+        std::set<char> bar;
+        for (const MenuText& menu : MainMenu()) {
+            QVERIFY2(bar.insert(AccessKey(menu.Caption)).second, menu.Name.data());
+            std::set<char> inMenu;
+            for (const MenuItemText& item : menu.Items) {
+                const char key = AccessKey(item.Caption);
+                QVERIFY2(key != 0 && inMenu.insert(key).second, item.Name.data());
+                QCOMPARE(&Item(item.Id), &item);
+                QCOMPARE(MenuOf(item.Id), menu.Id);
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProgramCore)
+#include "tst_program_core.moc"
