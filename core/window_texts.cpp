@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
+#include <cstdlib>
 
 namespace {
 
@@ -80,7 +80,7 @@ MenuId MenuOf(ItemId id)
             return menu.Id;
         }
     }
-    throw std::out_of_range("an item of no menu");
+    std::abort(); // every item is in a menu
 }
 
 const MenuItemText& Item(ItemId id)
@@ -92,7 +92,7 @@ const MenuItemText& Item(ItemId id)
             }
         }
     }
-    throw std::out_of_range("an item of no menu");
+    std::abort(); // every item is in a menu
 }
 
 const WindowText& Window(WindowId id)
@@ -107,7 +107,7 @@ const ControlText& Control(WindowId window, std::string_view name)
             return control;
         }
     }
-    throw std::out_of_range("no control of that name");
+    std::abort(); // the program asks only for the controls its windows have
 }
 
 char AccessKey(std::string_view caption)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes, or checks, the third-party notices of a build that links other people's code in: the
-Windows build (zav.exe, its zip and installer) or the web build (zav.js, zav.wasm and the page).
+Windows build (zav.exe, its zip and installer) or the web build (zav.js, zav.wasm and the page,
+which has no Qt: qt_prefix is empty there).
 
     python3 scripts/notices.py write INPUTS.json NOTICES   writes the notices
     python3 scripts/notices.py check INPUTS.json NOTICES   fails, naming them, when the notices'
@@ -185,7 +186,7 @@ def source_package(package):
 
 def build_components(inputs):
     """Every component inside the build, in a stable order, once each."""
-    qt = QtBill(pathlib.Path(inputs["qt_prefix"]))
+    qt = QtBill(pathlib.Path(inputs["qt_prefix"])) if inputs.get("qt_prefix") else None
     emscripten_cache = inputs.get("emscripten_cache")
     components = {}
     debian_files = {}  # source package: {binary package: files}
@@ -195,7 +196,7 @@ def build_components(inputs):
 
     # Archives first, so that a Qt plugin is named by its archive rather than by its resources.
     for path in sorted(linked_inputs(pathlib.Path(inputs["link_map"])), key=lambda p: (p.suffix != ".a", p)):
-        if path.is_relative_to(qt.prefix):
+        if qt and path.is_relative_to(qt.prefix):
             for component in qt.components(path):
                 components.setdefault(component.name, component)
         elif emscripten_cache and path.is_relative_to(emscripten_cache):
@@ -228,22 +229,27 @@ def build_components(inputs):
 
 def header(inputs):
     kind = inputs["kind"]
-    what = {"windows": "zav.exe, its zip and its installer", "web": "the web page: zav.js and zav.wasm"}[kind]
-    whole = {"windows": """
-Qt's modules are used under the GNU Lesser General Public License v3.0: the source beside this
-build lets whoever has it link zav.exe again with a changed Qt.""",
-             "web": """
-Qt's web platform plugin, linked into zav.wasm, is licensed under the GNU General Public License
-v3.0 only, so zav.js and zav.wasm are conveyed as a whole under GPL-3.0-only; ZAV's own code in
-them stays under the MIT licence, which allows this."""}[kind]
+    if kind == "web":
+        return f"""Third-party notices for ZAV {inputs['version']} (the web page: its HTML, CSS and
+JavaScript, zav.js and zav.wasm, and its pictures)
+
+The page, ZAV's own code and pictures, is under the MIT licence (LICENSE.txt). zav.js and zav.wasm
+also carry the runtime that Debian's emscripten compiles into every program, listed below as
+"Component:" with its notice. The page carries no font.
+
+ZAV's complete source is distributed beside the page as zav-{inputs['version']}-source.tar.xz, with
+its SHA-256 sum in SHA256SUMS. How to build it again: docs/web.md inside it.
+"""
     qt_source = sorted((pathlib.Path(inputs["qt_prefix"]) / "share" / "qt-source").glob("*.dsc"))
     if not qt_source:
         fail(f"Qt's source package is missing from {inputs['qt_prefix']}/share/qt-source")
-    return f"""Third-party notices for ZAV {inputs['version']} ({what})
+    return f"""Third-party notices for ZAV {inputs['version']} (zav.exe, its zip and its installer)
 
 ZAV's own code is under the MIT licence (LICENSE.txt). This build also carries the code of
 others, each listed below as "Component:" with its licence and notice.
-{whole}
+
+Qt's modules are used under the GNU Lesser General Public License v3.0: the source beside this
+build lets whoever has it link zav.exe again with a changed Qt.
 
 The complete source is distributed beside this build: ZAV's as zav-{inputs['version']}-source.tar.xz
 (the program, its build scripts, Qt's configure options and ZAV's patches to Qt), Qt's as
@@ -262,9 +268,10 @@ def main():
     command, inputs, notices_path = sys.argv[1], json.loads(pathlib.Path(sys.argv[2]).read_text()), pathlib.Path(sys.argv[3])
     components = build_components(inputs)
     if command == "write":
-        licences = pathlib.Path(inputs["qt_prefix"]) / "share" / "qt-notices" / "LICENSES"
-        parts = [header(inputs)] + [(licences / name).read_text(encoding="utf-8")
-                                    for name in ("LGPL-3.0-only.txt", "GPL-3.0-only.txt")]
+        parts = [header(inputs)]
+        if inputs.get("qt_prefix"):
+            licences = pathlib.Path(inputs["qt_prefix"]) / "share" / "qt-notices" / "LICENSES"
+            parts += [(licences / name).read_text(encoding="utf-8") for name in ("LGPL-3.0-only.txt", "GPL-3.0-only.txt")]
         parts += [component.notice() for component in components]
         notices_path.write_text("\n".join(parts), encoding="utf-8")
         return

@@ -1,0 +1,89 @@
+// The web build's program core (zav.js and zav.wasm, as the page loads them) under Node.js:
+// every command's results byte for byte as the desktop's reference texts, the commands the
+// constraints dialog offers, the windows the core opens and closes, and numbers no page should
+// send ignored.
+//   node core_in_node.js ZAV_JS REFERENCE_FOLDER
+"use strict";
+const fs = require("fs");
+const path = require("path");
+
+const [program, references] = process.argv.slice(2);
+let passed = 0, failed = 0;
+function check(what, ok, detail = "") {
+    if (ok) {
+        passed++;
+    } else {
+        failed++;
+        console.log(`FAIL: ${what}${detail ? ": " + detail : ""}`);
+    }
+}
+
+const calls = [];
+require(path.resolve(program))({
+    onRedraw: () => calls.push("redraw"),
+    onShowModal: id => calls.push(`show ${id}`),
+    onClose: id => calls.push(`close ${id}`),
+}).then(core => {
+    const json = pointer => JSON.parse(core.UTF8ToString(pointer));
+    core._zav_start();
+    const description = json(core._zav_description());
+    const items = new Map(description.menus.flatMap(m => m.items.map((item, i) => [item.name, {...item, menu: m, index: i}])));
+    const offered = name => {
+        const item = items.get(name);
+        const state = json(core._zav_state());
+        return state.menus[item.menu.id].enabled && state.menus[item.menu.id].items[item.index];
+    };
+    const results = () => core.UTF8ToString(core._zav_results()).replaceAll("\r\n", "\n");
+    const choose = name => core._zav_choose(items.get(name).id);
+    const reference = file => fs.readFileSync(path.join(references, file), "utf8");
+
+    check("the description names the main window", description.windows[0].caption === "ZAV Aplication");
+    check("access keys come with the captions", items.get("Mthode21").accessKey === "o"
+          && items.get("Mthode21").caption === "Résolution avec une optimisation M&OY");
+    check("results hidden at start", json(core._zav_state()).resultsShown === false);
+    check("Résoudre le problème not offered at start", !offered("Rsoudreleproblme1"));
+    choose("Rsoudreleproblme1");
+    check("an item not offered does nothing", results() === "" && calls.length === 0);
+
+    const commands = [["Mthode11", "send-more-max.txt"], ["Mthode21", "send-more-max.txt"],
+                      ["Mthode31", "send-more-max.txt"], ["RsolutionavecuneoptimisationMAX1", "magic-moy.txt"],
+                      ["RsolutionavecuneoptimisationMOY1", "magic-moy.txt"], ["Uneseullesoultion1", "magic-first.txt"]];
+    for (const [name, file] of commands) {
+        calls.length = 0;
+        choose(name);
+        check(`${name} gives ${file}`, results() === reference(file),
+              `${results().length} characters against ${reference(file).length}`);
+        const state = json(core._zav_state());
+        check(`${name} ends with its status and its menu on`, state.status === "Recherche des solutions terminée."
+              && state.resultsShown && state.menus.every(m => m.enabled) && calls.includes("redraw"));
+    }
+
+    calls.length = 0;
+    choose("Contraintes1");
+    check("Contraintes opens the constraints dialog", calls.join() === "show 2");
+    core._zav_set_all_different_checked(0);
+    check("the check box alone applies nothing", offered("Mthode11") && !offered("Rsoudreleproblme1"));
+    core._zav_press_ok(2);
+    check("OK applies and closes", calls.includes("close 2") && offered("Rsoudreleproblme1")
+          && !offered("Mthode11") && !offered("Mthode21") && !offered("Mthode31"));
+    choose("Rsoudreleproblme1");
+    check("Résoudre le problème lists repeated digits",
+          results() === reference("send-more-letters-may-repeat.txt"));
+
+    calls.length = 0;
+    core._zav_choose(-1);
+    core._zav_choose(10);
+    core._zav_press_ok(0);
+    core._zav_press_ok(7);
+    check("numbers out of range do nothing", calls.length === 0);
+    choose("Aproposde1");
+    core._zav_press_ok(1);
+    choose("Quitter1");
+    check("A propos, its OK, and Quitter", calls.join() === "show 1,close 1,close 0", calls.join());
+
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exit(failed ? 1 : 0);
+}, error => {
+    console.log(`FAIL: the module did not start: ${error}`);
+    process.exit(1);
+});
