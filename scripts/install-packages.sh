@@ -8,7 +8,7 @@
 #   bash scripts/install-packages.sh test      building it and running every test, and checking
 #                                              the Debian package
 #   bash scripts/install-packages.sh package   making the Debian package
-#   bash scripts/install-packages.sh windows|web|screenshot|startup|debian-13
+#   bash scripts/install-packages.sh windows|web|npm|screenshot|startup|debian-13
 #   bash scripts/install-packages.sh lists     only reads the package lists anew
 #   bash scripts/install-packages.sh deb FILE  a package file, with what it depends on and recommends
 set -euo pipefail
@@ -18,8 +18,8 @@ package_check=(lintian devscripts git file) # tests/debian_package.sh, besides t
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
     wine wine64 fonts-wine nsis zip unzip python3 xvfb xauth xdotool xclip dbus-daemon imagemagick git)
-web=(emscripten qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation cmake ninja-build
-    dpkg-dev xz-utils nodejs chromium python3 gzip git)
+web=(emscripten cmake ninja-build dpkg-dev xz-utils nodejs chromium python3 gzip git)
+npm=(npm) # the page tests' and figures' tools from the npm registry, on the machine itself
 screenshot=(imagemagick xvfb xauth xdotool dbus-daemon)
 startup=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
 debian_13=(mmdebstrap uidmap) # scripts/debian-13.sh
@@ -32,13 +32,13 @@ case "${1:-}" in
     build) commands=("build-dep -P nocheck ./") ;;
     package) commands=("build-dep -P nocheck ./" "install git") ;;
     test) commands=("build-dep ./" "install ${package_check[*]}") ;;
-    windows | web | screenshot | startup | debian-13) declare -n set=${1/-/_}; commands=("install ${set[*]}") ;;
+    windows | web | npm | screenshot | startup | debian-13) declare -n set=${1/-/_}; commands=("install ${set[*]}") ;;
     lists) commands=() ;;
     deb)
         cd "$(dirname "${2:?package file}")"
         commands=("install ./$(basename "$2")")
         recommends=--install-recommends ;;
-    *) echo "usage: $0 build|test|package|windows|web|screenshot|startup|debian-13|lists|deb FILE" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|windows|web|npm|screenshot|startup|debian-13|lists|deb FILE" >&2; exit 2 ;;
 esac
 
 as_root=()
