@@ -180,6 +180,8 @@
                                           "aria-labelledby": `${window.name}-caption`},
                                titleBar(window, "h2", true), area);
         dialog.addEventListener("cancel", event => event.preventDefault()); // Escape: see dialogKey
+        // The control that has the focus when the dialog closes has it again at the next opening.
+        area.addEventListener("focusin", event => lastFocusInDialog.set(window.id, event.target));
         dialog.addEventListener("keydown", event => dialogKey(event, window));
         return dialog;
     }
@@ -353,9 +355,6 @@
     function closeDialog(id) {
         const dialog = windows.get(id);
         if (!dialog.open) return;
-        if (dialog.contains(document.activeElement) && !document.activeElement.classList.contains("close")) {
-            lastFocusInDialog.set(id, document.activeElement);
-        }
         dialog.close();
         const back = focusBeforeDialog.get(id);
         if (back && back !== document.body && back.isConnected && !back.hidden) back.focus();

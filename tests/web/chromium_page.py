@@ -1,5 +1,5 @@
 """A web page in Debian's headless Chromium, driven over the DevTools protocol as a person would
-use it: keys, clicks, the clipboard. Used by the page test and by the web figures.
+use it: keys, clicks, taps, the clipboard. Used by the page test and by the web figures.
 
 Chromium talks over a pipe of its own (--remote-debugging-pipe: commands on its descriptor 3,
 answers on 4, each message JSON ended by a NUL byte), so no port is opened. Every wait has a
@@ -26,21 +26,10 @@ CHROMIUM_OPTIONS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-qu
                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
                     "--disable-default-apps", "--mute-audio", "--window-size=1024,768"]
 
-# The windows of a Qt page live in the shadow root of a container Qt puts in its screen element.
-WINDOWS_JS = """(() => {
-    const root = document.querySelector("#screen #qt-shadow-container")?.shadowRoot;
-    if (!root) return [];
-    return [...root.querySelectorAll(".qt-window")].filter(w => w.style.display !== "none"
-            && w.getBoundingClientRect().width > 0).map(w => {
-        const canvas = w.querySelector("canvas").getBoundingClientRect();
-        return {title: w.querySelector(".window-name")?.textContent ?? "",
-                blocked: w.classList.contains("blocked"),
-                client: [canvas.x, canvas.y, canvas.width, canvas.height]};
-    });
-})()"""
-
 KEY_CODES = {"Enter": ("Enter", 13), "Escape": ("Escape", 27), "Tab": ("Tab", 9), "Space": ("Space", 32),
-             "Backspace": ("Backspace", 8)}
+             "Backspace": ("Backspace", 8), "F10": ("F10", 121), "F5": ("F5", 116), "ArrowLeft": ("ArrowLeft", 37),
+             "ArrowUp": ("ArrowUp", 38), "ArrowRight": ("ArrowRight", 39), "ArrowDown": ("ArrowDown", 40),
+             "Home": ("Home", 36), "End": ("End", 35)}
 # The DevTools protocol's modifier bits; META is Cmd on a Mac.
 ALT, CONTROL, META, SHIFT = 1, 2, 4, 8
 MODIFIER_KEYS = ((ALT, "Alt", "AltLeft", 18), (CONTROL, "Control", "ControlLeft", 17),
@@ -67,13 +56,13 @@ def wait_until(what, seconds, probe, interval=0.1):
 
 
 class StaticServer:
-    """Python's own web server on a free port of 127.0.0.1, serving one folder, as docs/web.md
-    serves the page."""
+    """Python's own web server on a free port of 127.0.0.1 (or the one given), serving one folder,
+    as docs/web.md serves the page."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         # Unbuffered, so that the line with the address comes at once.
         self.process = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "--bind", "127.0.0.1",
-                                         "--directory", str(folder), "0"],
+                                         "--directory", str(folder), str(port)],
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         lines = queue.Queue()
         threading.Thread(target=lambda: lines.put(self.process.stdout.readline()), daemon=True).start()
@@ -217,22 +206,22 @@ class Browser:
     def navigate(self, url):
         self.send("Page.navigate", url=url)
 
-    def windows(self):
-        return self.evaluate(WINDOWS_JS)
+    def wait_for(self, what, expression, seconds=30):
+        """Waits until a JavaScript expression in the page is true (or any value but null,
+        undefined and false), and returns it."""
+        return wait_until(what, seconds, lambda: self.evaluate(expression) or None)
 
-    def window(self, title, seconds=30):
-        """The window of this title once it is shown with a size, as WINDOWS_JS describes it."""
-        return wait_until(f"a window captioned {title!r}", seconds,
-                          lambda: next((w for w in self.windows() if w["title"] == title
-                                        and w["client"][2] > 0), None))
-
-    def window_gone(self, title, seconds=30):
-        wait_until(f"the window {title!r} to close", seconds,
-                   lambda: None if any(w["title"] == title for w in self.windows()) else True)
+    def modifier_alone(self, name="Alt"):
+        """Presses and releases a modifier key with no other key between."""
+        _, _, code, number = next(m for m in MODIFIER_KEYS if m[1] == name)
+        for kind in ("rawKeyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", type=kind, key=name, code=code, windowsVirtualKeyCode=number,
+                      modifiers=0)
 
     def key(self, key, modifiers=0, code=None):
         """Presses and releases one key: a character, or a name from KEY_CODES. CODE names the
-        physical key where the character alone does not (a Mac's Option+S types "ß" on KeyS)."""
+        physical key where the character alone does not (a Mac's Option+S types "ß" on KeyS; a
+        French keyboard's "a" is on KeyQ)."""
         if len(key) == 1:
             code = code or f"Key{key.upper()}"
             key_code, text = ord(code[-1]), key

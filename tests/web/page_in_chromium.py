@@ -1,60 +1,58 @@
 """ZAV's web page in headless Chromium, used as the people it is for use it.
 
-    python3 page_in_chromium.py keyboard PAGE_FOLDER REFERENCE_FOLDER [--screenshots FOLDER]
-    python3 page_in_chromium.py mac-keyboard PAGE_FOLDER REFERENCE_FOLDER
-    python3 page_in_chromium.py touch WIDTHxHEIGHT PAGE_FOLDER REFERENCE_FOLDER
-    python3 page_in_chromium.py screen-reader PAGE_FOLDER REFERENCE_FOLDER
-    python3 page_in_chromium.py without-wasm PAGE_FOLDER
+    python3 page_in_chromium.py MODE PAGE_FOLDER REFERENCE_FOLDER [--axe AXE_JS] [--screenshots FOLDER]
 
-keyboard: keys only, with no click at all: every command of both menus, each result compared
-byte for byte with the reference files after select all and copy; letters, Enter, Backspace and a
-paste typed into the results change nothing; the constraints dialog there and back (Escape does
-nothing there, as on the desktop; Tab, Space on the check box, Tab, Enter on OK) and "Résoudre le
-problème"; the About box closed by Enter and by Escape; then the browser window made smaller and
-larger, the main window staying centred and whole; the page's links to the licence and notices.
-mac-keyboard: the same page seen as a Mac's: Option + letter (which types "ß", "ç", "å", "ƒ") opens
-the menus, Cmd+A and Cmd+C copy.
-touch: a phone or tablet of that size in CSS pixels, with a touch screen: the whole window on
-screen with no sideways scrolling, and one command of each menu, the constraints dialog and the
-About box by taps.
-screen-reader: Chromium's accessibility tree, before and after the page's switch for screen
-readers: the menus and their items, the results, the status text, both dialogs' controls.
-without-wasm: the page without zav.wasm says so in French.
+MODE is one of:
+keyboard      keys only from load to end: the menu bar entered by Alt alone, F10 and Alt + letter,
+              moved about by arrows and letters; every command of both menus, each result copied
+              with Ctrl+A and Ctrl+C and compared byte for byte with the desktop's reference text;
+              typing and pasting into the results change nothing; the constraints dialog there and
+              back (the focus kept inside, Escape doing nothing, OK by Enter) and "Résoudre le
+              problème"; the About box closed by Enter, by Escape and by its access key; the focus
+              back where it was after each dialog; the browser's own keys left to it; "Quitter".
+azerty        a French AZERTY keyboard's key events: "a" on KeyQ, "m" on Semicolon.
+mac-keyboard  a Mac's platform and user agent: Option + letter as a US Mac sends it ("ß" on KeyS),
+              Cmd+A and Cmd+C; Option alone then letters, the way in on a French Mac.
+phone         a 360 x 640 touch screen; tablet: 768 x 1024, then turned. The whole window on screen
+              with no sideways scrolling, every menu, item, check box and button by taps.
+screen-reader Chromium's accessibility tree, with no switch pressed: the menu bar, its menus and
+              items (expanded, disabled), the results' whole text, read-only, the status line as a
+              live region, both dialogs modal and named by their caption, their check boxes and
+              buttons; a menu item chosen by a screen reader's click.
+axe           axe-core (pinned, from npm) finds no WCAG 2.2 A or AA violation, in every state.
+offline       after one visit, the server stopped: the page opens and every command runs; a new
+              version is served whole at the next visit, never mixed with the old one.
+without-wasm  the page without zav.wasm says in French that it could not open.
 
 Every mode fails on an error in the browser's console. Each failure is a FAIL: line; the exit
 status is 1 if any.
 """
 import argparse
-import json
 import shutil
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from chromium_page import ALT, CONTROL, META, Browser, PageError, StaticServer, wait_until  # noqa: E402
-import main_window  # noqa: E402
+from chromium_page import ALT, CONTROL, META, SHIFT, Browser, PageError, StaticServer, wait_until  # noqa: E402
 
-MAIN = main_window.CAPTION
+MAIN = "ZAV Aplication"
 CONSTRAINTS = "Contraintes du problème S..+M..=M.."
 ABOUT = "A propos de ZAV"
-MAIN_CLIENT = main_window.CLIENT
-MEMO_TOP_LEFT = (0, 40)    # the results area, in the client area
-CHECKBOX1 = (40, 16, 193, 17)
-OK_BUTTON = (200, 72, 75, 25)
-ABOUT_OK_BUTTON = (336, 208, 75, 25)
-
-# Each solving command: its menu's access key, its own, the reference text, what it is.
-COMMANDS = (
-    ("s", "m", "send-more-max.txt", "Send+More=Money -> MAX"),
-    ("s", "o", "send-more-max.txt", "Send+More=Money -> MOY"),
-    ("s", "s", "send-more-max.txt", "Send+More=Money -> sans optimisation"),
-    ("c", "m", "magic-moy.txt", "Carré magique -> MAX"),
-    ("c", "o", "magic-moy.txt", "Carré magique -> MOY"),
-    ("c", "u", "magic-first.txt", "Carré magique -> Une seulle soultion"),
-)
+DONE = "Recherche des solutions terminée."
 LETTERS_MAY_REPEAT = "send-more-letters-may-repeat.txt"
+
+# Each solving command: its menu's access key, its own, its item, the reference text.
+COMMANDS = (
+    ("s", "m", "Mthode11", "send-more-max.txt"),
+    ("s", "o", "Mthode21", "send-more-max.txt"),
+    ("s", "s", "Mthode31", "send-more-max.txt"),
+    ("c", "m", "RsolutionavecuneoptimisationMAX1", "magic-moy.txt"),
+    ("c", "o", "RsolutionavecuneoptimisationMOY1", "magic-moy.txt"),
+    ("c", "u", "Uneseullesoultion1", "magic-first.txt"),
+)
+STRATEGIES = ("Mthode11", "Mthode21", "Mthode31")
 
 failures = []
 
@@ -64,467 +62,554 @@ def fail(message):
     print("FAIL: " + message, flush=True)
 
 
-def centre(client, box):
-    x, y, width, height = box
-    return client[0] + x + width / 2, client[1] + y + height / 2
+def ok(message):
+    print("ok: " + message, flush=True)
 
 
-def compare(what, text, reference):
-    expected = reference.read_text(encoding="utf-8")
-    if text != expected:
+def expect(condition, message):
+    if condition:
+        ok(message)
+    else:
+        fail(message)
+    return condition
+
+
+class Page:
+    """The page in one browser, with what the tests read of it."""
+
+    def __init__(self, browser, references):
+        self.browser = browser
+        self.references = references
+
+    def open(self, url):
+        self.browser.navigate(url)
+        self.browser.wait_for("the page ready", f"location.href === {url!r} && "
+                              "document.documentElement?.dataset.ready !== undefined")
+
+    def js(self, expression):
+        return self.browser.evaluate(expression)
+
+    def focused(self):
+        return self.js("document.activeElement?.id || document.activeElement?.tagName")
+
+    def results(self):
+        return self.js("document.getElementById('Memo1').value")
+
+    def status(self):
+        return self.js("document.getElementById('StatusBar1').textContent")
+
+    def expanded(self):
+        return self.js("[...document.querySelectorAll('#MainMenu1 > li > [aria-expanded=true]')].map(e => e.id).join()")
+
+    def offered(self, item):
+        return self.js(f"document.getElementById('{item}').getAttribute('aria-disabled') === 'false'")
+
+    def dialog_open(self, name):
+        return self.js(f"document.getElementById('{name}').open")
+
+    def checked(self):
+        return self.js("document.getElementById('CheckBox1').checked")
+
+    def reference(self, name):
+        return (self.references / name).read_text(encoding="utf-8")
+
+    def compare(self, what, text, reference):
+        expected = self.reference(reference)
+        if text == expected:
+            ok(f"{what} gives {reference} exactly")
+            return
         at = next((i for i, (a, b) in enumerate(zip(text, expected)) if a != b), min(len(text), len(expected)))
-        fail(f"{what}: the results area differs from {reference.name} at character {at} "
-             f"(page {text[at:at + 40]!r}, reference {expected[at:at + 40]!r}; "
-             f"{len(text)} characters against {len(expected)})")
-    else:
-        print(f"ok: {what} gives {reference.name} exactly", flush=True)
+        fail(f"{what}: the results differ from {reference} at character {at} (page {text[at:at + 40]!r}, "
+             f"reference {expected[at:at + 40]!r}; {len(text)} characters against {len(expected)})")
 
+    def centre(self, selector):
+        box = self.js(f"(() => {{ const r = document.querySelector({selector!r}).getBoundingClientRect();"
+                      " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        return box
 
-class Session:
-    """One browser on the served page, and the keys a person uses in it."""
+    def within_screen(self, selector):
+        return self.js(f"""(() => {{
+            const r = document.querySelector({selector!r}).getBoundingClientRect();
+            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5
+                && document.documentElement.scrollWidth <= innerWidth; }})()""")
 
-    def __init__(self, page, mac=False, screen=None, touch=False):
-        self.server = StaticServer(page)
-        self.browser = Browser()
-        self.mac = mac
-        try:
-            self.browser.allow_clipboard(self.server.url)
-            if mac:
-                self.browser.emulate_mac()
-            if screen:
-                self.browser.emulate_screen(*screen, touch=touch)
-            self.browser.navigate(self.server.url)
-        except PageError:
-            self.close()
-            raise
-
-    def close(self):
-        self.browser.close()
-        self.server.close()
-
-    def main_window(self):
-        return self.browser.window(MAIN, seconds=60)
-
-    def choose(self, menu_key, item_key):
-        """Opens a menu of the main window by its access key and chooses an item by its own.
-        On a Mac, Option + letter types another character while the key stays the letter's."""
-        if self.mac:
-            typed = {"s": "ß", "c": "ç", "a": "å", "f": "ƒ"}[menu_key]
-            self.browser.key(typed, ALT, code=f"Key{menu_key.upper()}")
-        else:
-            self.browser.key(menu_key, ALT)
-        self.browser.key(item_key)
-
-    def copied_results(self):
-        """What the results area gives the clipboard by keys alone: select all, copy."""
-        select_and_copy = META if self.mac else CONTROL
+    def copy_results(self, modifier=CONTROL, select_key=("a", None), copy_key=("c", None)):
+        """Selects all of the results and copies them with the keyboard; the clipboard is
+        emptied first, so a copy that did not happen cannot pass for one."""
         self.browser.clear_clipboard()
-        self.browser.key("a", select_and_copy)
-        self.browser.key("c", select_and_copy)
-        return self.browser.clipboard_text()
-
-    def main_frame(self):
-        """Where the main window stands in the page, its frame included, in CSS pixels."""
-        return self.browser.evaluate("""(() => {
-            const root = document.querySelector("#screen #qt-shadow-container").shadowRoot;
-            const w = [...root.querySelectorAll(".qt-window")].find(
-                w => w.querySelector(".window-name")?.textContent === """ + json.dumps(MAIN) + """);
-            const r = w.getBoundingClientRect();
-            return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
-        })()""")
-
-    def close_button(self, title):
-        """The middle of the close button in the title bar of the window of this title."""
-        return self.browser.evaluate(f"""(() => {{
-            const root = document.querySelector("#screen #qt-shadow-container").shadowRoot;
-            const w = [...root.querySelectorAll(".qt-window")].find(
-                w => w.querySelector(".window-name")?.textContent === {title!r});
-            const buttons = [...w.querySelectorAll(".title-bar .image-button")].filter(
-                b => b.getBoundingClientRect().width > 0);
-            const r = buttons[buttons.length - 1].getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];
-        }})()""")
-
-    def window_blocked(self, title):
-        return next(w for w in self.browser.windows() if w["title"] == title)["blocked"]
-
-    def check_console(self):
-        for error in self.browser.console_errors():
-            fail(f"the browser's console shows an error: {error}")
+        self.browser.key(select_key[0], modifier, code=select_key[1])
+        self.browser.key(copy_key[0], modifier, code=copy_key[1])
+        return self.browser.clipboard_text().replace("\r\n", "\n")
 
 
-def run(session, check, *arguments):
-    """Runs one mode's CHECK in its SESSION: what stops it is a failure, and so is any error in
-    the browser's console."""
-    try:
-        check(session, *arguments)
-        session.check_console()
-    except PageError as error:
-        fail(str(error))
-    finally:
-        session.close()
+# ---- Modes -------------------------------------------------------------------------------------
+
+def run_command_by_keys(page, menu_key, item_key, item, reference, how):
+    browser = page.browser
+    before = page.js("document.getElementById('Memo1').value.length")
+    if how == "alt":
+        browser.key(menu_key, ALT)
+    else:  # Alt alone, then the letters alone
+        browser.modifier_alone("Alt")
+        browser.key(menu_key)
+    expect(page.expanded() != "", f"{item}: its menu opens ({how})")
+    browser.key(item_key)
+    expect(page.expanded() == "" and page.focused() == "Memo1" and page.status() == DONE,
+           f"{item}: the menu closes, the results have the focus, the status reads {DONE!r}")
+    expect(page.js("(() => { const m = document.getElementById('Memo1'); return m.selectionStart === m.value.length"
+                   " && m.scrollTop + m.clientHeight >= m.scrollHeight - 2; })()"),
+           f"{item}: the caret and the view at the end of the results")
+    page.compare(f"{item} by keys, copied", page.copy_results(), reference)
+    return before
 
 
-def check_typing_changes_nothing(session, references):
-    """Letters, Enter, Backspace and a paste into the read-only results leave them as they were."""
-    browser = session.browser
-    browser.evaluate("navigator.clipboard.writeText('collé')")
-    browser.type_text("xyz")
-    for key in ("Enter", "Backspace", "Backspace"):
-        browser.key(key)
-    browser.key("v", CONTROL)
-    compare("Send+More=Money -> MAX, then typing and a paste into the results", session.copied_results(),
-            references / "send-more-max.txt")
+def keyboard(page, url, screenshots):
+    browser = page.browser
+    browser.allow_clipboard(url)
+    page.open(url)
+    expect(page.focused() == "BODY", "nothing has the focus at load")
+    expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
+           "the results hidden and the status empty at start")
 
-
-def set_letters_differ(session, checked_now):
-    """Opens the constraints dialog by keys, checks that Escape leaves it open, ticks or unticks
-    the first constraint with Space and applies it with Enter on OK."""
-    browser = session.browser
-    session.choose("f", "c")
-    browser.window(CONSTRAINTS)
-    if not session.window_blocked(MAIN):
-        fail("the main window takes input while the constraints dialog is open")
-    browser.key("Escape")  # does nothing there, as on the desktop
-    browser.key("Tab")     # from OK to the first check box
-    browser.key("Space")
-    browser.key("Tab")     # past the disabled second check box, back to OK
-    if not any(w["title"] == CONSTRAINTS for w in browser.windows()):
-        fail("Escape closed the constraints dialog; only its OK button and close button do")
-        return
+    # The menu bar by Alt alone, by F10, by arrows and letters alone.
+    browser.modifier_alone("Alt")
+    expect(page.focused() == "Fichier1" and page.expanded() == "", "Alt alone moves into the menu bar, on Fichier")
+    browser.key("ArrowRight")
+    browser.key("ArrowDown")
+    expect(page.expanded() == "Rsoudre1" and page.focused() == "Rsoudreleproblme1",
+           "arrows open Send+More=Money on its first item")
     browser.key("Enter")
-    browser.window_gone(CONSTRAINTS)
-    print(f"ok: the constraints dialog by keys; letters must differ: {checked_now}", flush=True)
-
-
-def check_about_box(session, closing_key):
-    session.choose("a", "a")
-    session.browser.window(ABOUT)
-    session.browser.key(closing_key)
-    session.browser.window_gone(ABOUT)
-    print(f"ok: the About box opened by keys, closed by {closing_key}", flush=True)
-
-
-def check_window_centred(session, width, height):
-    """Makes the browser's window WIDTH x HEIGHT and checks that the main window is whole and
-    centred in it."""
-    session.browser.emulate_screen(width, height)
-    wanted = "the main window centred in a page of {} x {}".format(width, height)
-
-    def centred():
-        frame = session.main_frame()
-        page_width, page_height = session.browser.evaluate(
-            "[document.documentElement.clientWidth, document.documentElement.clientHeight]")
-        whole = frame["left"] >= 0 and frame["top"] >= 0 and frame["right"] <= page_width \
-            and frame["bottom"] <= page_height
-        return frame if whole and abs(frame["left"] - (page_width - frame["right"])) <= 2 else None
-
-    try:
-        frame = wait_until(wanted, 10, centred)
-        print(f"ok: {wanted}: frame at {frame}", flush=True)
-    except PageError as error:
-        fail(str(error))
-
-
-def check_keyboard(session, references, screenshots):
-    browser = session.browser
-    main = session.main_window()
-    width, height = main["client"][2:]
-    if width != MAIN_CLIENT[0] or not MAIN_CLIENT[1] < height < MAIN_CLIENT[1] + 40:
-        fail(f"the main window's client area is {width} x {height}, not {MAIN_CLIENT[0]} wide and "
-             f"{MAIN_CLIENT[1]} high below its menu bar")
-    # No click, ever: the page's keyboard goes to the window from the start.
-    for menu_key, item_key, reference, what in COMMANDS:
-        session.choose(menu_key, item_key)
-        if screenshots and reference == "send-more-max.txt" and item_key == "m":
-            browser.screenshot(screenshots / "web-main-window.png")
-        compare(what, session.copied_results(), references / reference)
-    session.choose("s", "m")
-    check_typing_changes_nothing(session, references)
-
-    if screenshots:
-        picture_of_window(session, "f", "c", CONSTRAINTS, screenshots / "web-constraints-dialog.png")
-    set_letters_differ(session, checked_now=False)
-    session.choose("s", "r")
-    compare("Send+More=Money -> Résoudre le problème, letters may repeat", session.copied_results(),
-            references / LETTERS_MAY_REPEAT)
-    set_letters_differ(session, checked_now=True)
-    session.choose("s", "m")
-    compare("Send+More=Money -> MAX once letters must differ again", session.copied_results(),
-            references / "send-more-max.txt")
-
-    if screenshots:
-        picture_of_window(session, "a", "a", ABOUT, screenshots / "web-about-box.png")
-    check_about_box(session, "Enter")
-    check_about_box(session, "Escape")
-    session.choose("c", "u")
-    compare("Carré magique -> Une seulle soultion after the About box", session.copied_results(),
-            references / "magic-first.txt")
-
-    for width, height in ((700, 520), (1280, 900)):
-        check_window_centred(session, width, height)
-
-    check_licence_and_source_links(browser)
-
-
-def picture_of_window(session, menu_key, item_key, title, path):
-    """Opens a window by its menu item, takes the page's picture and closes the window by Enter."""
-    session.choose(menu_key, item_key)
-    session.browser.window(title)
-    session.browser.screenshot(path)
-    session.browser.key("Enter")
-    session.browser.window_gone(title)
-
-
-def check_licence_and_source_links(browser):
-    """The footer links the licence of the whole (GPL-3.0, in the notices), ZAV's own (MIT), and
-    the source of ZAV and of Qt, each the bytes whose SHA-256 sum SHA256SUMS gives."""
-    links = browser.evaluate("[...document.querySelectorAll('footer a')].map(a => a.getAttribute('href'))")
-    fetched = browser.evaluate("""(async () => {
-        const result = {};
-        for (const a of document.querySelectorAll('footer a')) {
-            const response = await fetch(a.href);
-            const bytes = await response.arrayBuffer();
-            const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
-            result[a.getAttribute('href')] = {
-                ok: response.ok,
-                sha256: [...digest].map(b => b.toString(16).padStart(2, '0')).join(''),
-                text: a.getAttribute('href').endsWith('.txt') || a.getAttribute('href') === 'SHA256SUMS'
-                    ? new TextDecoder().decode(bytes) : null };
-        }
-        return result; })()""")
-    for link in links:
-        if not fetched[link]["ok"]:
-            fail(f"the page's link to {link} does not work")
-    for link, expected in (("LICENSE.txt", "MIT License"), ("THIRD-PARTY-NOTICES.txt", "GNU GENERAL PUBLIC LICENSE"),
-                           ("THIRD-PARTY-NOTICES.txt", "as a whole under GPL-3.0-only")):
-        if link not in fetched or expected not in fetched[link]["text"]:
-            fail(f"the page has no link to {link}" if link not in fetched else f"{link} does not hold {expected!r}")
-    sums = dict(reversed(line.split()) for line in (fetched.get("SHA256SUMS") or {"text": ""})["text"].splitlines())
-    sources = [link for link in links if link.endswith((".tar.xz", ".dsc"))]
-    if not any(link.startswith("zav-") for link in sources) or not any(link.startswith("qt6-base_") for link in sources):
-        fail(f"the page does not link both ZAV's and Qt's source: {links}")
-    for link in sources:
-        if sums.get(link) != fetched[link]["sha256"]:
-            fail(f"{link}'s SHA-256 is {fetched[link]['sha256']}, SHA256SUMS says {sums.get(link)}")
-    print(f"ok: the page links the licences and the source ({', '.join(sources)}), each as SHA256SUMS says",
-          flush=True)
-
-
-def check_mac_keyboard(session, references):
-    session.main_window()
-    if session.browser.evaluate("navigator.platform") != "MacIntel":
-        fail("the page does not see a Mac")
-    for menu_key, item_key, reference, what in (COMMANDS[0], COMMANDS[4]):
-        session.choose(menu_key, item_key)
-        compare(f"{what} by Option and Cmd", session.copied_results(), references / reference)
-    check_about_box(session, "Enter")
-    session.choose("f", "c")
-    session.browser.window(CONSTRAINTS)
-    # A click on the main window, which the dialog blocks, leaves the keys with the dialog.
-    main = session.main_window()
-    session.browser.click(main["client"][0] + 100, main["client"][1] + 200)
-    session.browser.key("Enter")
-    session.browser.window_gone(CONSTRAINTS)
-    print("ok: Option+F, C opened the constraints dialog; after a click on the main window, Enter "
-          "closed it", flush=True)
-    # Closed by its close button, the dialog applies nothing, and the keys go on to the menus.
-    session.choose("f", "c")
-    session.browser.window(CONSTRAINTS)
-    for key in ("Tab", "Space"):  # unticks the first constraint
-        session.browser.key(key)
-    session.browser.click(*session.close_button(CONSTRAINTS))
-    session.browser.window_gone(CONSTRAINTS)
-    session.choose("s", "m")
-    compare("Send+More=Money -> MAX after the constraints dialog was closed by its close button",
-            session.copied_results(), references / "send-more-max.txt")
-
-
-def check_touch(session, references, size):
-    width, height = size
-    browser = session.browser
-    main = session.main_window()
-    frame = session.main_frame()
-    browser.evaluate("window.scrollTo(100, 0)")  # a page that can scroll sideways moves now
-    view = browser.evaluate("[window.scrollX, visualViewport.offsetLeft, visualViewport.width, visualViewport.scale]")
-    layout = dict(frame, scrolled=view[0], shown=[view[1], view[1] + view[2]], scale=view[3])
-    if layout["left"] < layout["shown"][0] or layout["right"] > layout["shown"][1] or layout["scrolled"]:
-        fail(f"on a {width} x {height} screen the main window is not whole: {layout}")
-    else:
-        print(f"ok: on a {width} x {height} screen the main window is whole, shown at "
-              f"{layout['scale']:.2f} of its size: {layout}", flush=True)
-    client = main["client"]
-    menu_bar = client[3] - MAIN_CLIENT[1]  # the canvas holds the menu bar above the client area
-
-    def tap_menu(title):
-        browser.tap(client[0] + MENU_TITLES[title], client[1] + menu_bar / 2)
-
-    def tap_item(index):
-        popup = wait_until("the menu opened by a tap", 10, lambda: next(
-            (w for w in browser.windows() if w["title"] == "" and w["client"][2] > 0), None))
-        x, y, w, h = popup["client"]
-        browser.tap(x + w / 2, y + MENU_ITEM_HEIGHT * index + MENU_ITEM_HEIGHT / 2 + 2)
-
-    tap_menu("Send+More=Money")
-    tap_item(1)  # MAX, under the greyed "Résoudre le problème"
-    browser.tap(client[0] + MEMO_TOP_LEFT[0] + 40, client[1] + menu_bar + MEMO_TOP_LEFT[1] + 40)
-    compare(f"Send+More=Money -> MAX by taps on {width} x {height}", session.copied_results(),
-            references / "send-more-max.txt")
-    tap_menu("Carré magique")
-    tap_item(1)  # MOY
-    compare(f"Carré magique -> MOY by taps on {width} x {height}", session.copied_results(),
-            references / "magic-moy.txt")
-
-    tap_menu("Fichier")
-    tap_item(0)
-    dialog = browser.window(CONSTRAINTS)
-    browser.tap(*centre(dialog["client"], CHECKBOX1))
-    browser.tap(*centre(dialog["client"], OK_BUTTON))
-    browser.window_gone(CONSTRAINTS)
-    tap_menu("Send+More=Money")
-    tap_item(0)  # "Résoudre le problème", offered now
-    compare(f"Résoudre le problème by taps on {width} x {height}", session.copied_results(),
-            references / LETTERS_MAY_REPEAT)
-
-    tap_menu("Aide")
-    tap_item(0)
-    about = browser.window(ABOUT)
-    browser.tap(*centre(about["client"], ABOUT_OK_BUTTON))
-    browser.window_gone(ABOUT)
-    print("ok: the About box opened and closed by taps", flush=True)
-
-
-# Where the menu titles' middles stand in the menu bar, from the client area's left edge, and
-# how high a menu's items are, in CSS pixels: measured on the page's screenshots.
-MENU_TITLES = {"Fichier": 25, "Send+More=Money": 100, "Carré magique": 200, "Aide": 262}
-MENU_ITEM_HEIGHT = 22
-
-
-# The menus' captions and their items' captions, as a screen reader reads them (no "&").
-MENU_ITEMS = (
-    ("Fichier", "f", ("Contraintes", "Quitter")),
-    ("Carré magique", "c", ("Résolution avec une optimisation MAX", "Résolution avec une optimisation MOY",
-                            "Une seulle soultion")),
-    ("Aide", "a", ("A propos ...",)),
-    ("Send+More=Money", "s", ("Résoudre le problème", "Résolution avec une optimisation MAX",
-                              "Résolution avec une optimisation MOY", "Résolution sans optimisation")),
-)
-
-
-def check_screen_reader(session, references):
-    browser = session.browser
-    switch = "Activer le lecteur d’écran"
-    session.main_window()
-    nodes = browser.accessibility_nodes()
-    buttons = [node for node in nodes if node[0] == "button" and node[1] == switch]
-    if not buttons:
-        fail(f"before it is switched on, the page offers no button {switch!r}: "
-             f"{[n[:2] for n in nodes if n[0] == 'button']}")
-        return
-    browser.activate(buttons[0][3])
-
-    def named(role, name):
-        return lambda: next((n for n in browser.accessibility_nodes()
-                             if n[0] == role and " ".join(n[1].split()) == " ".join(name.split())), None)
-
-    def expect(role, name, what):
-        try:
-            return wait_until(f"{what}: a {role} named {name!r} in the accessibility tree", 10, named(role, name))
-        except PageError as error:
-            fail(str(error))
-            print("  the tree holds: " + repr([n[:2] for n in browser.accessibility_nodes()
-                                                if n[1] or n[0] in ("textbox", "menu", "menubar")]))
-            return None
-
-    for title in ("Fichier", "Send+More=Money", "Carré magique", "Aide"):
-        expect("menuitem", title, "the menu bar")
-    # Each menu's items while it is open; the last one opened stays open for its command.
-    for title, key, items in MENU_ITEMS:
-        session.browser.key(key, ALT)
-        for item in items:
-            expect("menuitem", item, f"the open menu {title}")
-        if key != "s":
-            session.browser.key("Escape")
-    session.browser.key("m")
-    results = expect("textbox", "Résultats", "the results area")
-    if results:
-        text = wait_until("the results in the accessibility tree", 10, lambda: next(
-            (n[2] for n in browser.accessibility_nodes() if n[0] == "textbox" and n[1] == "Résultats"
-             and n[2]), None))
-        compare("the results as a screen reader gets them", text, references / "send-more-max.txt")
-    try:
-        wait_until("the status text in the accessibility tree", 10, lambda: next(
-            (n for n in browser.accessibility_nodes() if n[1] == "Recherche des solutions terminée."), None))
-    except PageError as error:
-        fail(str(error))
-
-    session.choose("f", "c")
-    browser.window(CONSTRAINTS)
-    for role, name in (("checkbox", "Toutes les lettres  sont différentes"),
-                       ("checkbox", "Le domaine des lettres est [0..9]"), ("button", "OK")):
-        expect(role, name, "the constraints dialog")
-    browser.key("Enter")
-    browser.window_gone(CONSTRAINTS)
-
-    session.choose("a", "a")
-    browser.window(ABOUT)
-    for name in ("A", "ZAV", "Application"):
-        expect("StaticText", name, "the About box")
-    expect("button", "OK", "the About box")
+    expect(page.expanded() == "Rsoudre1" and page.js("document.getElementById('Memo1').hidden"),
+           "Enter on the greyed Résoudre le problème does nothing")
+    browser.key("ArrowUp")
+    expect(page.focused() == "Mthode31", "ArrowUp goes round to the last item")
+    browser.key("ArrowRight")
+    expect(page.expanded() == "RsoudreCarrmagique1", "ArrowRight opens the next menu")
     browser.key("Escape")
-    browser.window_gone(ABOUT)
-    print("ok: the accessibility tree shows the menus, the results, the status and both dialogs",
-          flush=True)
+    expect(page.expanded() == "" and page.focused() == "RsoudreCarrmagique1", "Escape closes the menu, its title kept")
+    browser.key("Escape")
+    expect(page.focused() == "BODY", "Escape again leaves the menu bar")
+    browser.key("F10")
+    expect(page.focused() == "Fichier1", "F10 moves into the menu bar")
+    browser.key("F10")
+    expect(page.focused() == "BODY", "F10 again leaves it")
+
+    for number, (menu_key, item_key, item, reference) in enumerate(COMMANDS):
+        run_command_by_keys(page, menu_key, item_key, item, reference, "alt" if number % 2 == 0 else "letters")
+        if number == 0 and screenshots:
+            browser.screenshot(screenshots / "web-main-window.png")
+
+    # The results can be read and copied, never changed.
+    text = page.results()
+    browser.type_text("xyz")
+    browser.key("Backspace")
+    browser.key("Enter")
+    browser.evaluate("navigator.clipboard.writeText('collé')")
+    browser.key("v", CONTROL)
+    expect(page.results() == text and page.focused() == "Memo1", "typing and pasting into the results change nothing")
+
+    # The browser's own keys stay the browser's.
+    page.js("""window.zavSeen = []; window.addEventListener('keydown', e => {
+        if (!['Alt', 'Control', 'Shift', 'Meta'].includes(e.key)) zavSeen.push(e.key + ':' + e.defaultPrevented); });""")
+    for key, modifiers in (("F5", 0), ("r", CONTROL), ("l", CONTROL), ("=", CONTROL), ("d", ALT), ("t", CONTROL)):
+        browser.key(key, modifiers)
+    seen = page.js("zavSeen.join(' ')")
+    expect(seen.count(":false") == 6, f"F5, Ctrl+R, Ctrl+L, Ctrl+=, Alt+D and Ctrl+T left to the browser ({seen})")
+
+    # The constraints dialog there and back.
+    browser.key("f", ALT)
+    browser.key("c")
+    expect(page.dialog_open("Form3") and page.focused() == "Button1", "Fichier -> Contraintes opens the dialog on OK")
+    if screenshots:
+        browser.screenshot(screenshots / "web-constraints-dialog.png")
+    browser.key("Escape")
+    expect(page.dialog_open("Form3"), "Escape does nothing in the constraints dialog")
+    browser.key("Tab")
+    expect(page.focused() == "CheckBox1", "Tab moves to the check box")
+    browser.key("Tab")
+    expect(page.focused() == "Button1", "Tab goes round inside the dialog")
+    browser.key("Tab", SHIFT)
+    browser.key("Space")
+    expect(not page.checked() and page.offered("Mthode11"), "Space unchecks the box, which applies nothing yet")
+    browser.key("Enter")
+    expect(page.dialog_open("Form3"), "Enter on the check box does not press OK")
+    browser.key("Tab")
+    browser.key("Enter")
+    expect(not page.dialog_open("Form3") and page.focused() == "Memo1", "Enter on OK closes; the results have the focus back")
+    expect(page.offered("Rsoudreleproblme1") and not any(page.offered(s) for s in STRATEGIES),
+           "OK offers Résoudre le problème alone")
+    run_command_by_keys(page, "s", "r", "Rsoudreleproblme1", LETTERS_MAY_REPEAT, "alt")
+    browser.key("f", ALT)
+    browser.key("c")
+    expect(page.focused() == "Button1" and not page.checked(), "the dialog opens again as it was left")
+    browser.key("Tab")
+    browser.key("Space")
+    browser.key("o", ALT)
+    expect(not page.dialog_open("Form3") and all(page.offered(s) for s in STRATEGIES)
+           and not page.offered("Rsoudreleproblme1"), "checked again and Alt+O (OK): the three strategies are back")
+    browser.key("f", ALT)
+    browser.key("c")
+    expect(page.focused() == "Button1" and page.checked(), "OK, which its access key focused, has the focus again")
+    browser.key("Enter")
+
+    # The About box: Enter, Escape and its access key close it.
+    for closing in (("Enter", 0), ("Escape", 0), ("o", ALT)):
+        browser.key("a", ALT)
+        browser.key("a")
+        expect(page.dialog_open("Form2") and page.focused() == "Button1", f"Aide -> A propos opens the About box on OK")
+        if screenshots and closing[0] == "Enter":
+            page.browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+            browser.screenshot(screenshots / "web-about-box.png")
+        browser.key(*closing)
+        expect(not page.dialog_open("Form2") and page.focused() == "Memo1",
+               f"{'+'.join(map(str, closing))} closes the About box, the focus back on the results")
+
+    browser.key("f", ALT)
+    browser.key("q")
+    expect(page.js("!document.getElementById('Form1') && document.querySelector('.closed-note') !== null"),
+           "Fichier -> Quitter closes the main window")
 
 
-def check_without_wasm(page):
-    with tempfile.TemporaryDirectory(prefix="zav-page-") as copy:
-        shutil.copytree(page, copy, dirs_exist_ok=True)
-        (Path(copy) / "zav.wasm").unlink()
-        session = Session(copy)
+def azerty(page, url, _):
+    browser = page.browser
+    browser.allow_clipboard(url)
+    page.open(url)
+    browser.key("q", ALT, code="KeyA")
+    expect(page.expanded() == "", "Alt + the key that types q on AZERTY opens nothing")
+    browser.key("a", ALT, code="KeyQ")
+    expect(page.expanded() == "Aide1", "Alt + the key that types a on AZERTY opens Aide")
+    browser.key("Escape")
+    browser.key("Escape")
+    browser.key("s", ALT)
+    browser.key("m", code="Semicolon")
+    expect(page.status() == DONE, "Send+More=Money, then m on the AZERTY key of m, runs MAX")
+    page.compare("MAX on AZERTY, copied", page.copy_results(select_key=("a", "KeyQ")), "send-more-max.txt")
+    browser.modifier_alone("Alt")
+    browser.key("c")
+    browser.key("u")
+    page.compare("Alt alone, c, u on AZERTY", page.results(), "magic-first.txt")
+
+
+def mac_keyboard(page, url, _):
+    browser = page.browser
+    browser.emulate_mac()
+    browser.allow_clipboard(url)
+    page.open(url)
+    expect(page.js("navigator.platform") == "MacIntel", "the page sees a Mac")
+    browser.key("ß", ALT, code="KeyS")
+    expect(page.expanded() == "Rsoudre1", "Option+S (ß on a US Mac) opens Send+More=Money")
+    browser.key("m")
+    page.compare("Option+S, m, then Cmd+A and Cmd+C", page.copy_results(modifier=META), "send-more-max.txt")
+    browser.key("ç", ALT, code="KeyC")
+    browser.key("o")
+    page.compare("Option+C (ç), o", page.results(), "magic-moy.txt")
+    # A French Mac: Option alone, then the letters its keys type.
+    browser.modifier_alone("Alt")
+    browser.key("a", code="KeyQ")
+    expect(page.expanded() == "Aide1", "Option alone, then a (KeyQ on a French Mac) opens Aide")
+    browser.key("a", code="KeyQ")
+    expect(page.dialog_open("Form2"), "then a opens the About box")
+    browser.key("Enter")
+    expect(not page.dialog_open("Form2"), "Enter closes it")
+
+
+def touch(page, url, width, height, screenshots):
+    browser = page.browser
+    browser.emulate_screen(width, height, touch=True, scale=2)
+    page.open(url)
+    size = f"{width} x {height}"
+    expect(page.within_screen("#Form1"), f"{size}: the whole main window on screen, no sideways scrolling")
+    font = page.js("parseFloat(getComputedStyle(document.getElementById('StatusBar1')).fontSize)"
+                   " * (parseFloat(document.getElementById('Form1').style.zoom) || 1)")
+    expect(font >= 9.5, f"{size}: the windows' text at least 9.5 CSS pixels high ({font:.1f})")
+
+    def tap(selector):
+        browser.tap(*page.centre(selector))
+
+    tap("#RsoudreCarrmagique1")
+    expect(page.expanded() == "RsoudreCarrmagique1", f"{size}: a tap opens Carré magique")
+    tap("#RsolutionavecuneoptimisationMAX1")
+    page.compare(f"{size}: Carré magique -> MAX by taps", page.results(), "magic-moy.txt")
+    if screenshots:
+        browser.screenshot(screenshots / f"web-{width}x{height}.png")
+
+    tap("#Fichier1")
+    tap("#Contraintes1")
+    expect(page.dialog_open("Form3") and page.within_screen("#Form3"), f"{size}: Contraintes by taps, the dialog whole on screen")
+    tap("#CheckBox1")
+    tap("#Form3 #Button1")
+    expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1"), f"{size}: the box and OK by taps apply")
+    tap("#Rsoudre1")
+    tap("#Rsoudreleproblme1")
+    page.compare(f"{size}: Résoudre le problème by taps", page.results(), LETTERS_MAY_REPEAT)
+    tap("#Fichier1")
+    tap("#Contraintes1")
+    tap("#CheckBox1")
+    tap("#Form3 .close")
+    expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1") and not page.offered("Mthode11"),
+           f"{size}: the dialog closed by its close button applies nothing")
+    tap("#Fichier1")
+    tap("#Contraintes1")
+    expect(page.checked() and page.focused() == "CheckBox1",
+           f"{size}: the box shows what was last given it, and has the focus it had")
+    tap("#Form3 #Button1")
+    expect(page.offered("Mthode11"), f"{size}: then OK applies it")
+    tap("#Rsoudre1")
+    tap("#Mthode21")
+    page.compare(f"{size}: Send+More=Money -> MOY by taps", page.results(), "send-more-max.txt")
+    tap("#Aide1")
+    tap("#Aproposde1")
+    expect(page.dialog_open("Form2") and page.within_screen("#Form2"), f"{size}: the About box by taps, whole on screen")
+    tap("#Form2 #Button1")
+    expect(not page.dialog_open("Form2"), f"{size}: its OK by a tap")
+    if width < height and width >= 700:  # a tablet, turned
+        browser.emulate_screen(height, width, touch=True, scale=2)
+        page.browser.wait_for("the page laid out again", "innerWidth > innerHeight")
+        expect(page.within_screen("#Form1"), f"turned to {height} x {width}: the main window still whole")
+
+
+def ax_nodes(browser):
+    browser.send("Accessibility.enable")
+    nodes = browser.send("Accessibility.getFullAXTree")["nodes"]
+    found = []
+    for node in nodes:
+        if node.get("ignored"):
+            continue
+        properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+        found.append({"role": node.get("role", {}).get("value", ""), "name": node.get("name", {}).get("value", ""),
+                      "value": node.get("value", {}).get("value", ""), "properties": properties,
+                      "node": node.get("backendDOMNodeId")})
+    return found
+
+
+def find(nodes, role, name=None):
+    for node in nodes:
+        if node["role"] == role and (name is None or " ".join(node["name"].split()) == " ".join(name.split())):
+            return node
+    return None
+
+
+def screen_reader(page, url, _):
+    browser = page.browser
+    page.open(url)
+    nodes = ax_nodes(browser)
+    bar = find(nodes, "menubar", MAIN)
+    expect(bar is not None, "a menu bar named after the main window, with no switch pressed")
+    for name in ("Fichier", "Send+More=Money", "Carré magique", "Aide"):
+        item = find(nodes, "menuitem", name)
+        expect(item is not None and item["properties"].get("expanded") is False
+               and item["properties"].get("hasPopup") == "menu",
+               f"the menu {name}: a menu item, collapsed, with a menu ({item and item['properties']})")
+    browser.key("s", ALT)
+    nodes = ax_nodes(browser)
+    expect(find(nodes, "menu", "Send+More=Money") is not None
+           and find(nodes, "menuitem", "Send+More=Money")["properties"].get("expanded") is True,
+           "opened, Send+More=Money is expanded and its menu is there")
+    resoudre = find(nodes, "menuitem", "Résoudre le problème")
+    expect(resoudre is not None and resoudre["properties"].get("disabled") is True, "Résoudre le problème: disabled")
+    maximum = find(nodes, "menuitem", "Résolution avec une optimisation MAX")
+    expect(maximum is not None and not maximum["properties"].get("disabled"), "Résolution avec une optimisation MAX: enabled")
+    browser.key("Escape")
+    browser.key("Escape")
+
+    # A screen reader's click on a menu item, as its default action.
+    browser.activate(find(nodes, "menuitem", "Résolution avec une optimisation MAX")["node"])
+    nodes = ax_nodes(browser)
+    results = find(nodes, "textbox", "Résultats")
+    expect(results is not None and results["properties"].get("readonly") is True
+           and results["properties"].get("multiline") is True, "the results: a read-only multi-line text named Résultats")
+    if results:
+        page.compare("the results' text as a screen reader gets it", results["value"], "send-more-max.txt")
+    status = find(nodes, "status")
+    expect(status is not None and status["properties"].get("live") == "polite"
+           and DONE in page.js("document.getElementById('StatusBar1').textContent"),
+           "the status line: a polite live region, announced when it changes")
+
+    browser.key("f", ALT)
+    browser.key("c")
+    nodes = ax_nodes(browser)
+    dialog = find(nodes, "dialog", CONSTRAINTS)
+    expect(dialog is not None and dialog["properties"].get("modal") is True, "the constraints dialog: modal, named by its caption")
+    box1 = find(nodes, "checkbox", "Toutes les lettres  sont différentes")
+    box2 = find(nodes, "checkbox", "Le domaine des lettres est [0..9]")
+    expect(box1 is not None and box1["properties"].get("checked") == "true", "its first check box, checked")
+    expect(box2 is not None and box2["properties"].get("checked") == "true" and box2["properties"].get("disabled") is True,
+           "its second check box, checked and disabled")
+    expect(find(nodes, "button", "OK") is not None, "its OK button")
+    expect(find(nodes, "menubar") is None, "the main window out of reach while the dialog is open")
+    browser.key("Tab")
+    browser.key("Space")
+    nodes = ax_nodes(browser)
+    expect(find(nodes, "checkbox", "Toutes les lettres  sont différentes")["properties"].get("checked") == "false",
+           "the check box's new state")
+    browser.key("Tab")
+    browser.key("Enter")
+
+    browser.key("a", ALT)
+    browser.key("a")
+    page.browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+    nodes = ax_nodes(browser)
+    about = find(nodes, "dialog", ABOUT)
+    expect(about is not None and about["properties"].get("modal") is True, "the About box: modal, named by its caption")
+    expect(find(nodes, "image", "SEND + MORE = MONEY et carré magique") is not None, "its picture, named")
+    texts = [n["name"] for n in nodes if n["role"] == "StaticText"]
+    expect(all(t in texts for t in ("A", "ZAV", "Application")), "its labels A, ZAV, Application")
+    browser.key("Escape")
+
+
+def axe(page, url, axe_script):
+    browser = page.browser
+    page.open(url)
+    source = Path(axe_script).read_text(encoding="utf-8")
+
+    def check(state):
+        browser.evaluate(source + ";0")
+        violations = browser.evaluate("""axe.run(document, {runOnly: {type: 'tag',
+            values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa']}}).then(r =>
+            r.violations.map(v => v.id + ' (' + v.impact + '): ' + v.nodes.map(n => n.target.join(' ')).join(', ')))""")
+        if violations:
+            for violation in violations:
+                fail(f"axe, {state}: {violation}")
+        else:
+            ok(f"axe finds no WCAG 2.2 A or AA violation: {state}")
+
+    check("at start")
+    browser.key("s", ALT)
+    check("a menu open")
+    browser.key("m")
+    check("with results")
+    browser.key("f", ALT)
+    browser.key("c")
+    check("the constraints dialog open")
+    browser.key("Tab")
+    browser.key("Space")
+    browser.key("Tab")
+    browser.key("Enter")
+    check("letters may repeat")
+    browser.key("a", ALT)
+    browser.key("a")
+    page.browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+    check("the About box open")
+    browser.key("Escape")
+    browser.key("f", ALT)
+    browser.key("q")
+    check("closed")
+
+
+def run_every_command(page, what):
+    for menu_key, item_key, item, reference in COMMANDS:
+        page.browser.key(menu_key, ALT)
+        page.browser.key(item_key)
+        page.compare(f"{what}: {item}", page.results(), reference)
+
+
+def offline(page, folder):
+    browser = page.browser
+    served = Path(tempfile.mkdtemp(prefix="zav-served-"))
+    try:
+        shutil.copytree(folder, served, dirs_exist_ok=True)
+        server = StaticServer(served)
+        url = server.url
+        page.open(url)
+        browser.wait_for("the service worker active", "navigator.serviceWorker.ready.then(r => r.active.state === 'activated')", 60)
+        server.close()
+        seen = len(browser.events)
+        expect(browser.evaluate("fetch('SHA256SUMS').then(() => false, () => true)"),
+               "the server is stopped: what the page does not keep cannot be fetched")
+        # That refused fetch is the console's one expected error.
+        browser.events[seen:] = [e for e in browser.events[seen:] if "SHA256SUMS" not in str(e)]
+        page.open(url)
+        expect(page.js("navigator.serviceWorker.controller !== null"), "offline, the page opens from what it kept")
+        run_every_command(page, "offline")
+
+        # A new version on the server: this visit still gets the old one whole, the next the new.
+        (served / "index.html").write_text((served / "index.html").read_text(encoding="utf-8")
+                                           .replace("<main id=\"desktop\">", "<main id=\"desktop\" data-version=\"new\">"),
+                                           encoding="utf-8")
+        (served / "sw.js").write_text((served / "sw.js").read_text(encoding="utf-8")
+                                      .replace('const CACHE = "zav-', 'const CACHE = "zav-new-'), encoding="utf-8")
+        server = StaticServer(served, port=int(url.rsplit(":", 1)[1].strip("/")))
+        page.open(url)
+        browser.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update())")
+        browser.wait_for("the new version's worker installed, waiting",
+                         "navigator.serviceWorker.getRegistration().then(r => r.waiting !== null)", 60)
+        expect(page.js("document.getElementById('desktop').dataset.version === undefined"),
+               "while the old version's page is open, it stays the old version")
+        browser.navigate("about:blank")
+        time.sleep(1)
+        page.open(url)
+        browser.wait_for("the new version served", "document.getElementById('desktop').dataset.version === 'new'", 30)
+        names = page.js("caches.keys().then(k => k.join())")
+        expect(names.startswith("zav-new-") and "," not in names, f"at the next visit, the new version alone ({names})")
+        server.close()
+    finally:
+        shutil.rmtree(served, ignore_errors=True)
+
+
+def without_wasm(page, folder):
+    served = Path(tempfile.mkdtemp(prefix="zav-no-wasm-"))
+    try:
+        shutil.copytree(folder, served, dirs_exist_ok=True)
+        (served / "zav.wasm").unlink()
+        (served / "sw.js").unlink()
+        server = StaticServer(served)
         try:
-            message = wait_until("the page's message that zav.wasm is missing", 30, lambda: session.browser.evaluate(
-                "(() => { const status = document.getElementById('status');"
-                " return status?.className === 'failed' && !status.hidden"
-                " ? document.getElementById('message').textContent : null; })()"))
-            if "« zav.wasm » n’a pas pu être chargé" not in message or "404" not in message:
-                fail(f"the page says {message!r}, not that zav.wasm could not be loaded (404)")
-            else:
-                print(f"ok: the page says: {message}", flush=True)
-        except PageError as error:
-            fail(str(error))
+            page.browser.navigate(server.url)
+            text = page.browser.wait_for("the failure said", "document.getElementById('loading')?.textContent"
+                                         ".startsWith('ZAV n’a pas pu') && document.getElementById('loading').textContent")
+            ok(f"without zav.wasm the page says: {text}")
         finally:
-            session.close()
-
-
-def screen_size(text):
-    width, height = text.split("x")
-    return int(width), int(height)
+            server.close()
+    finally:
+        shutil.rmtree(served, ignore_errors=True)
+    # Failing to fetch zav.wasm is this mode's point: the console says so.
+    page.browser.events.clear()
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=("keyboard", "mac-keyboard", "touch", "screen-reader", "without-wasm"))
-    parser.add_argument("arguments", nargs="+")
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=["keyboard", "azerty", "mac-keyboard", "phone", "tablet", "screen-reader",
+                                         "axe", "offline", "without-wasm"])
+    parser.add_argument("page", type=Path)
+    parser.add_argument("references", type=Path)
+    parser.add_argument("--axe", type=Path)
     parser.add_argument("--screenshots", type=Path)
     arguments = parser.parse_args()
-    given = list(arguments.arguments)
-    if arguments.mode == "touch":
-        size = screen_size(given.pop(0))
-    page = Path(given[0])
-    references = Path(given[1]) if len(given) > 1 else None
-    if arguments.mode == "keyboard":
-        run(Session(page), check_keyboard, references, arguments.screenshots)
-    elif arguments.mode == "mac-keyboard":
-        run(Session(page, mac=True), check_mac_keyboard, references)
-    elif arguments.mode == "touch":
-        run(Session(page, screen=size, touch=True), check_touch, references, size)
-    elif arguments.mode == "screen-reader":
-        run(Session(page), check_screen_reader, references)
-    else:
-        check_without_wasm(page)
-    return 1 if failures else 0
+    browser = Browser()
+    page = Page(browser, arguments.references)
+    server = None
+    try:
+        if arguments.mode == "offline":
+            offline(page, arguments.page)
+        elif arguments.mode == "without-wasm":
+            without_wasm(page, arguments.page)
+        else:
+            server = StaticServer(arguments.page)
+            if arguments.mode == "keyboard":
+                keyboard(page, server.url, arguments.screenshots)
+            elif arguments.mode == "azerty":
+                azerty(page, server.url, None)
+            elif arguments.mode == "mac-keyboard":
+                mac_keyboard(page, server.url, None)
+            elif arguments.mode == "phone":
+                touch(page, server.url, 360, 640, arguments.screenshots)
+            elif arguments.mode == "tablet":
+                touch(page, server.url, 768, 1024, arguments.screenshots)
+            elif arguments.mode == "screen-reader":
+                screen_reader(page, server.url, None)
+            elif arguments.mode == "axe":
+                axe(page, server.url, arguments.axe)
+        for error in browser.console_errors():
+            fail(f"the browser's console: {error}")
+    except PageError as error:
+        fail(str(error))
+    finally:
+        browser.close()
+        if server:
+            server.close()
+    print(f"{arguments.mode}: {'FAILED' if failures else 'passed'}")
+    sys.exit(1 if failures else 0)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()
