@@ -1,88 +1,146 @@
-"""The web build's figures: zav.wasm's size, the time from navigation to the painted main window
-in headless Chromium, each solving command's time in the page, and the searches built for the
-web under Node.js beside the same searches built natively.
+"""The web page's figures, measured in Debian's headless Chromium with the page served gzipped, as
+a real web host serves it:
 
-    python3 bench/web_figures.py PAGE_FOLDER NATIVE_SEARCH_TIMES WEB_SEARCH_TIMES_JS [--rounds N]
+- what a first visit transfers, by the browser's own count of the bytes that crossed the network;
+- the time from navigation to the menu bar there and working, with Lighthouse's mobile settings
+  applied to the browser (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4 times slower);
+- Lighthouse's scores on its mobile preset (performance, accessibility, best practices);
+- each solving command's time in the page (the menu item's click handler, search and drawing);
+- the searches built for the web under Node.js beside the same searches built natively.
 
-A command's time in the page is how long Chromium takes to deliver the key that chooses it: the
-search runs inside that key's handler, so this is the search, the results' layout and the
-protocol's round trip together.
+    python3 bench/web_figures.py PAGE_FOLDER [--native SEARCH_TIMES --web SEARCH_TIMES_JS]
+                                 [--lighthouse LIGHTHOUSE_CLI] [--rounds N] [--qt-page]
+
+--qt-page measures an older page whose windows Qt drew in a canvas (the menu bar there is Qt's):
+only the transfer, the time to its main window and Lighthouse's scores.
 """
 import argparse
+import functools
 import gzip
+import http.server
+import json
+import os
 import statistics
 import subprocess
 import sys
-import time
+import tempfile
+import threading
 from pathlib import Path
 
 checkout = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(checkout / "tests" / "web"))
-sys.path.insert(0, str(checkout / "tests"))
-from chromium_page import ALT, Browser, StaticServer  # noqa: E402
-import main_window  # noqa: E402
+from chromium_page import CHROMIUM, CHROMIUM_OPTIONS, Browser  # noqa: E402
 
-MAIN = main_window.CAPTION
-CONSTRAINTS = "Contraintes du problème S..+M..=M.."
-COMMANDS = [("Send+More=Money MAX", "s", "m"), ("Send+More=Money MOY", "s", "o"),
-            ("Send+More=Money sans optimisation", "s", "s"), ("Carré magique MAX", "c", "m"),
-            ("Carré magique MOY", "c", "o"), ("Carré magique une solution", "c", "u")]
-PAINTED_JS = "new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))))"
-
-
-def sizes(page):
-    wasm = (page / "zav.wasm").read_bytes()
-    print(f"zav.wasm: {len(wasm) / 1e6:.2f} MB, {len(gzip.compress(wasm, 9)) / 1e6:.2f} MB gzipped")
-
-
-def time_to_main_window(url, rounds):
-    times = []
-    for _ in range(rounds):
-        browser = Browser()  # a new profile each time: nothing cached, as on a first visit
-        try:
-            browser.navigate(url)
-            browser.window(MAIN, seconds=60)
-            times.append(browser.evaluate(PAINTED_JS))
-        finally:
-            browser.close()
-    print(f"navigation to painted main window: median {statistics.median(times):.0f} ms "
-          f"(of {rounds}: {', '.join(f'{t:.0f}' for t in times)})")
+# Lighthouse's mobile preset, as it applies it to a browser (its "devtools" throttling).
+LATENCY_MS = 150
+DOWNLOAD_BYTES_PER_S = 1.6 * 1024 * 1024 / 8
+UPLOAD_BYTES_PER_S = 750 * 1024 / 8
+CPU_SLOWDOWN = 4
+READY_JS = "document.documentElement?.dataset.ready !== undefined && Number(document.documentElement.dataset.ready)"
+QT_WINDOW_JS = """(() => {
+    const root = document.querySelector("#screen #qt-shadow-container")?.shadowRoot;
+    return root && [...root.querySelectorAll(".qt-window")].some(w => w.style.display !== "none"
+        && w.getBoundingClientRect().width > 0) ? performance.now() : null; })()"""
+COMMANDS = (("Send+More=Money MAX", "Mthode11"), ("Send+More=Money MOY", "Mthode21"),
+            ("Send+More=Money sans optimisation", "Mthode31"), ("Carré magique MAX", "RsolutionavecuneoptimisationMAX1"),
+            ("Carré magique MOY", "RsolutionavecuneoptimisationMOY1"), ("Carré magique une solution", "Uneseullesoultion1"))
 
 
-def key_time(browser, key):
-    start = time.perf_counter()
-    browser.key(key)
-    return (time.perf_counter() - start) * 1000
+class GzipHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves each file gzipped (level 9) to a browser that accepts it, as web hosts do."""
+
+    def send_head(self):
+        path = Path(self.translate_path(self.path))
+        if path.is_dir():
+            path = path / "index.html"
+        if not path.is_file() or "gzip" not in self.headers.get("Accept-Encoding", ""):
+            return super().send_head()
+        body = gzip.compress(path.read_bytes(), 9)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        return _Body(body)
+
+    def log_message(self, *arguments):
+        pass
+
+
+class _Body:
+    def __init__(self, data):
+        self.data = data
+
+    def read(self, *_):
+        data, self.data = self.data, b""
+        return data
+
+    def close(self):
+        pass
+
+
+class GzipServer:
+    def __init__(self, folder):
+        handler = functools.partial(GzipHandler, directory=str(folder))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def throttled_visit(url, qt_page):
+    """One first visit under Lighthouse's mobile settings: (bytes transferred, ms to the menu bar)."""
+    browser = Browser()  # a new profile: nothing cached
+    try:
+        browser.send("Network.enable")
+        browser.send("Network.setCacheDisabled", cacheDisabled=True)
+        browser.send("Network.emulateNetworkConditions", offline=False, latency=LATENCY_MS,
+                     downloadThroughput=DOWNLOAD_BYTES_PER_S, uploadThroughput=UPLOAD_BYTES_PER_S)
+        browser.send("Emulation.setCPUThrottlingRate", rate=CPU_SLOWDOWN)
+        browser.navigate(url)
+        ready = browser.wait_for("the menu bar", QT_WINDOW_JS if qt_page else READY_JS, seconds=120)
+        # What else the page fetches on its own (its worker's copies) is not the visit's.
+        transferred = sum(e["params"]["encodedDataLength"] for e in browser.events
+                          if e.get("method") == "Network.loadingFinished")
+        return transferred, float(ready)
+    finally:
+        browser.close()
+
+
+def lighthouse(cli, url):
+    with tempfile.TemporaryDirectory(prefix="zav-lighthouse-") as folder:
+        report = Path(folder) / "report.json"
+        flags = " ".join(option for option in CHROMIUM_OPTIONS if not option.startswith("--window-size"))
+        subprocess.run(["node", str(cli), url, "--quiet", "--output=json", f"--output-path={report}",
+                        "--only-categories=performance,accessibility,best-practices",
+                        f"--chrome-flags={flags} --user-data-dir={folder}/profile"],
+                       check=True, timeout=300, env={**os.environ, "CHROME_PATH": CHROMIUM})
+        result = json.loads(report.read_text())
+    scores = {key: round(category["score"] * 100) for key, category in result["categories"].items()}
+    audits = result["audits"]
+    metrics = {name: audits[name]["displayValue"] for name in
+               ("first-contentful-paint", "largest-contentful-paint", "total-blocking-time", "cumulative-layout-shift")}
+    return scores, metrics
 
 
 def command_times(url, rounds):
     browser = Browser()
     try:
         browser.navigate(url)
-        browser.window(MAIN, seconds=60)
-        rows = []
-        for name, menu, item in COMMANDS:
-            times = []
-            for _ in range(rounds):
-                browser.key(menu, ALT)
-                times.append(key_time(browser, item))
-            rows.append((name, times))
-        # Letters may repeat: untick the first constraint by keys and apply it.
-        browser.key("f", ALT)
-        browser.key("c")
-        browser.window(CONSTRAINTS)
-        for key in ("Tab", "Space", "Tab", "Enter"):
-            browser.key(key)
-        browser.window_gone(CONSTRAINTS)
-        times = []
-        for _ in range(rounds):
-            browser.key("s", ALT)
-            times.append(key_time(browser, "r"))
-        rows.append(("Résoudre le problème", times))
+        browser.wait_for("the page ready", READY_JS)
+        timing = "(id => { const t = performance.now(); document.getElementById(id).click(); return performance.now() - t; })"
+        rows = [(name, [browser.evaluate(f"{timing}('{item}')") for _ in range(rounds)]) for name, item in COMMANDS]
+        # Letters may repeat: the constraints dialog's box unchecked and OK.
+        browser.evaluate("document.getElementById('Contraintes1').click(); document.getElementById('CheckBox1').click();"
+                         " document.querySelector('#Form3 #Button1').click()")
+        rows.append(("Résoudre le problème", [browser.evaluate(f"{timing}('Rsoudreleproblme1')") for _ in range(rounds)]))
+        return rows
     finally:
         browser.close()
-    for name, times in rows:
-        print(f"  {name:40} {statistics.median(times):7.1f} ms (max {max(times):.1f})")
 
 
 def search_times(command):
@@ -91,27 +149,39 @@ def search_times(command):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("page", type=Path)
-    parser.add_argument("native", type=Path)
-    parser.add_argument("web", type=Path)
+    parser.add_argument("--native", type=Path)
+    parser.add_argument("--web", type=Path)
+    parser.add_argument("--lighthouse", type=Path)
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--qt-page", action="store_true")
     arguments = parser.parse_args()
 
-    sizes(arguments.page)
-    server = StaticServer(arguments.page)
+    server = GzipServer(arguments.page)
     try:
-        time_to_main_window(server.url, arguments.rounds)
-        print("each solving command in the page, median of", arguments.rounds)
-        command_times(server.url, arguments.rounds)
+        visits = [throttled_visit(server.url, arguments.qt_page) for _ in range(arguments.rounds)]
+        transferred = statistics.median(v[0] for v in visits)
+        print(f"first visit, transferred: {transferred / 1000:.1f} kB (gzipped, median of {arguments.rounds})")
+        print(f"navigation to the menu bar, Lighthouse's mobile network and CPU applied: median "
+              f"{statistics.median(v[1] for v in visits):.0f} ms ({', '.join(f'{v[1]:.0f}' for v in visits)})")
+        if arguments.lighthouse:
+            scores, metrics = lighthouse(arguments.lighthouse, server.url)
+            print(f"Lighthouse, mobile: {', '.join(f'{k} {v}' for k, v in scores.items())}; "
+                  f"{', '.join(f'{k} {v}' for k, v in metrics.items())}")
+        if not arguments.qt_page:
+            print(f"each solving command in the page, median of {arguments.rounds}:")
+            for name, times in command_times(server.url, arguments.rounds):
+                print(f"  {name:40} {statistics.median(times):7.1f} ms (max {max(times):.1f})")
     finally:
         server.close()
 
-    native = search_times([str(arguments.native)])
-    web = search_times(["node", str(checkout / "tests" / "web" / "run-in-node.js"), str(arguments.web)])
-    print("searches: native, WebAssembly under Node.js, ratio")
-    for name, native_ms in native.items():
-        print(f"  {name:48} {native_ms:8.2f} ms {web[name]:8.2f} ms  {web[name] / native_ms:5.2f}x")
+    if arguments.native and arguments.web:
+        native = search_times([str(arguments.native)])
+        web = search_times(["node", str(arguments.web)])
+        print("searches: native, WebAssembly under Node.js, ratio")
+        for name, native_ms in native.items():
+            print(f"  {name:48} {native_ms:8.2f} ms {web[name]:8.2f} ms  {web[name] / native_ms:5.2f}x")
 
 
 if __name__ == "__main__":

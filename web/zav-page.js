@@ -476,7 +476,9 @@
         document.addEventListener("keyup", pageKeyUp);
         window.addEventListener("resize", fitToScreen);
         window.addEventListener("orientationchange", fitToScreen);
-        document.documentElement.dataset.ready = "";
+        // When the menu bar began to work, in milliseconds from navigation: the tests wait for it
+        // and the figures read it.
+        document.documentElement.dataset.ready = String(Math.round(performance.now()));
     }
 
     function failed(why) {

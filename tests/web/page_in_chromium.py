@@ -459,6 +459,9 @@ def screen_reader(page, url, _):
 
 def axe(page, url, axe_script):
     browser = page.browser
+    if not axe_script or not Path(axe_script).is_file():
+        fail(f"axe-core is not installed ({axe_script}): run npm ci in tests/web, as scripts/web.sh does")
+        return
     page.open(url)
     source = Path(axe_script).read_text(encoding="utf-8")
 
