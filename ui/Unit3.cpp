@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class Widget>
 Widget* AddControl(QWidget* dialog, const char* name)
 {

@@ -21,11 +21,6 @@ QRect Geometry(const Rect& rect)
     return {rect.X, rect.Y, rect.Width, rect.Height};
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 TForm1::TForm1(ProgramCore& core)

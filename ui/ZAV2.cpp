@@ -23,11 +23,6 @@ QPixmap TitlePicture(qreal devicePixelRatio)
     return QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title.bmp"), "bmp"));
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QRect Geometry(const char* name)
 {
     const Rect& rect = Control(WindowId::Form2, name).Geometry;

@@ -5,7 +5,15 @@
 #include <QImage>
 #include <QStringList>
 
+#include <string_view>
+
 class QWidget;
+
+// A text of the program core (UTF-8) as Qt holds it.
+inline QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The families among these that this system has as outline fonts, in the same order. A font
 // that asks for a missing family makes Qt work out a list of look-alikes for it first, which

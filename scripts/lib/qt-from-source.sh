@@ -1,6 +1,5 @@
-# Sourced by the scripts that build a static Qt for another platform (scripts/windows/build-qt.sh,
-# scripts/web/build-qt.sh) from the source of the very Qt the build machine has, once, into a
-# cache outside the checkout.
+# Sourced by the script that builds the static Qt for Windows (scripts/windows/build-qt.sh) from
+# the source of the very Qt the build machine has, once, into a cache outside the checkout.
 #
 # The cache folder is named after Debian's full qt6-base version, a name for the target and a
 # key that hashes every configure argument and whatever else the caller says the build depends
