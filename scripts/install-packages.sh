@@ -1,27 +1,36 @@
 #!/usr/bin/env bash
 # The one place that installs Debian packages, with apt's own commands, and only when something
 # is missing, reading the package lists first when apt has none and again when an install from
-# them fails. ZAV's build and test dependencies are those debian/control declares: apt-get
-# build-dep installs them (under the nocheck profile, without the tests' own). The other sets are
-# named here. Run as an ordinary user, it says what it will install and runs apt-get through sudo.
-#   bash scripts/install-packages.sh build     building the program
+# them fails. The Debian package's build dependencies, and those of the tests its build runs, are
+# those debian/control declares: apt-get build-dep installs them (under the nocheck profile,
+# without the tests'). The other sets are named here. Run as an ordinary user, it says what it
+# will install and runs apt-get through sudo.
+#   bash scripts/install-packages.sh build     building the program alone, and running it
 #   bash scripts/install-packages.sh test      building it and running every test, and checking
 #                                              the Debian package
 #   bash scripts/install-packages.sh package   making the Debian package
-#   bash scripts/install-packages.sh windows|web|npm|screenshot|startup|debian-13
+#   bash scripts/install-packages.sh real-program|windows|web|npm|screenshot|startup|debian-13
 #   bash scripts/install-packages.sh lists     only reads the package lists anew
 #   bash scripts/install-packages.sh deb FILE  a package file, with what it depends on and recommends
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-package_check=(lintian devscripts git file) # tests/debian_package.sh, besides the build itself
+# The program alone: its compiler and libraries, and what it uses when present (its fonts, Qt's
+# French texts, Qt's Wayland platform).
+program=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n qt6-wayland)
+# The real program driven in a private session (tests/zav_in_xvfb.sh and the other such tests).
+real_program=(xvfb xauth dbus-daemon xdotool xclip x11-utils)
+# Every test beyond the package build's own: the real program on X11 and Wayland and through
+# AT-SPI, the benchmarks, the installed files, and the Debian package's checks.
+test_tools=("${real_program[@]}" qt6-wayland sway at-spi2-core python3 python3-pyatspi strace libbenchmark-dev
+    appstream desktop-file-utils man-db lintian devscripts git file)
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
-    wine wine64 fonts-wine nsis zip unzip python3 xvfb xauth xdotool xclip dbus-daemon imagemagick git)
+    wine wine64 fonts-wine nsis zip unzip python3 "${real_program[@]}" imagemagick git)
 web=(emscripten cmake ninja-build dpkg-dev xz-utils nodejs chromium python3 gzip git)
 npm=(npm) # the page tests' and figures' tools from the npm registry, on the machine itself
-screenshot=(imagemagick xvfb xauth xdotool dbus-daemon)
-startup=(libxdamage-dev xvfb xauth xdotool dbus-daemon)
+screenshot=(imagemagick "${real_program[@]}")
+startup=(libxdamage-dev "${real_program[@]}")
 debian_13=(mmdebstrap uidmap) # scripts/debian-13.sh
 
 # Each line is one apt-get command that brings what the set needs, run from the checkout (so that
@@ -29,16 +38,16 @@ debian_13=(mmdebstrap uidmap) # scripts/debian-13.sh
 recommends=--no-install-recommends
 cd "$root"
 case "${1:-}" in
-    build) commands=("build-dep -P nocheck ./") ;;
+    build) commands=("install ${program[*]}") ;;
     package) commands=("build-dep -P nocheck ./" "install git") ;;
-    test) commands=("build-dep ./" "install ${package_check[*]}") ;;
-    windows | web | npm | screenshot | startup | debian-13) declare -n set=${1/-/_}; commands=("install ${set[*]}") ;;
+    test) commands=("build-dep ./" "install ${test_tools[*]}") ;;
+    real-program | windows | web | npm | screenshot | startup | debian-13) declare -n set=${1/-/_}; commands=("install ${set[*]}") ;;
     lists) commands=() ;;
     deb)
         cd "$(dirname "${2:?package file}")"
         commands=("install ./$(basename "$2")")
         recommends=--install-recommends ;;
-    *) echo "usage: $0 build|test|package|windows|web|npm|screenshot|startup|debian-13|lists|deb FILE" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|real-program|windows|web|npm|screenshot|startup|debian-13|lists|deb FILE" >&2; exit 2 ;;
 esac
 
 as_root=()

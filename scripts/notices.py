@@ -275,7 +275,8 @@ def main():
         parts += [component.notice() for component in components]
         notices_path.write_text("\n".join(parts), encoding="utf-8")
         return
-    listed = re.findall(r"^Component: (.*)$", notices_path.read_text(encoding="utf-8"), re.M)
+    written = notices_path.read_text(encoding="utf-8")
+    listed = re.findall(r"^Component: (.*)$", written, re.M)
     inside = [component.name for component in components]
     not_listed = [name for name in inside if name not in listed]
     not_inside = [name for name in listed if name not in inside]
@@ -283,9 +284,18 @@ def main():
         print(f"FAIL: {notices_path} does not list {name}, which the build contains")
     for name in not_inside:
         print(f"FAIL: {notices_path} lists {name}, which the build does not contain")
-    if not_listed or not_inside:
+    # Each component's notice carries every licence text it needs, as the files on this machine
+    # have them now: a text dropped or cut short on the way, or since changed, shows here.
+    blocks = dict(re.findall(rf"^Component: (.*?)$(.*?)(?=\n{RULE}\nComponent: |\Z)", written, re.M | re.S))
+    missing_text = [(component.name, text.strip().splitlines()[0] if text.strip() else "(empty)")
+                    for component in components if component.name in blocks
+                    for text in component.texts if text not in blocks[component.name]]
+    for name, first_line in missing_text:
+        print(f"FAIL: the notice of {name} in {notices_path} lacks a licence text (it begins {first_line!r})")
+    if not_listed or not_inside or missing_text:
         sys.exit(1)
-    print(f"notices: the {len(inside)} components of {notices_path} are those the build contains")
+    print(f"notices: the {len(inside)} components of {notices_path} are those the build contains, "
+          "each with every licence text it needs")
 
 
 if __name__ == "__main__":

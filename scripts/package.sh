@@ -5,5 +5,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-packages.sh" package
-bash "$root/scripts/debian-package.sh" "$root/build/deb"
+# The package alone, without the tests its build can run: those are the test command's.
+DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck bash "$root/scripts/debian-package.sh" "$root/build/deb"
 bash "$root/scripts/install-packages.sh" deb "$(ls "$root"/build/deb/zav_*_"$(dpkg --print-architecture)".deb)"

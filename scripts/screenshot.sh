@@ -20,11 +20,8 @@ app=$!
 trap 'kill "$app" 2>/dev/null || true' EXIT
 window=$(wait_for_main_window) || exit 1
 focus_window "$window"
-for key in "${keys[@]}"; do
-    xdotool key "$key"
-    sleep 0.4
-done
-sleep 0.5
+xdotool key "${keys[@]}"
 shot=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-import -window "$shot" "$output"
+[ -n "$shot" ] || { echo "FAIL: no window '$title' after the keys" >&2; exit 1; }
+stable_picture "$shot" "$output" || exit 1
 echo "saved $output"

@@ -29,7 +29,7 @@ focus_named() { focus_window "$(timeout 10 xdotool search --sync --onlyvisible -
 choose() { # menu's access key, item's
     open_menu "$window" "$1" || exit 1
     xdotool key "$2"
-    sleep 0.3
+    wait_for_menus_closed || exit 1
 }
 expect_results() { # reference, what was done
     copy_results_area "$window" "$copied" || exit 1
@@ -37,11 +37,13 @@ expect_results() { # reference, what was done
     echo "ok: $2"
 }
 
-for command in "s m" "s o" "s s" "c m" "c o" "c u"; do
-    read -r menu item <<<"$command"
+# The puzzles take turns, so that every command changes the text the one before left.
+for command in "s m send-more-max" "c m magic-moy" "s o send-more-max" "c o magic-moy" "s s send-more-max" \
+    "c u magic-first"; do
+    read -r menu item reference <<<"$command"
     choose "alt+$menu" "$item"
+    expect_results "$reference.txt" "the command alt+$menu $item"
 done
-expect_results magic-first.txt "every command of both menus"
 choose alt+f c
 focus_named '^Contraintes'
 xdotool key Tab space shift+Tab Return

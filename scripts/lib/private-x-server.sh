@@ -36,26 +36,36 @@ wait_for_main_window() {
     echo "$window"
 }
 
-# No window manager hands out the keyboard here, so give it to the window directly.
+# No window manager hands out the keyboard here, so give it to the window directly, and wait (5 s
+# at most) until it has it: the keys that follow are for it.
 focus_window() {
     timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
-    sleep 0.3
+    for _ in $(seq 1 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
 }
 
-# A menu shows as a window of its own, Qt's and Wine's alike: one more visible window than before.
-visible_windows() { xdotool search --onlyvisible --class '' 2>/dev/null | wc -l; }
+# The visible popup windows: menus are override-redirect windows, Qt's and Wine's alike, which
+# no other window here is.
+popup_windows() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$window"
+    done | sort
+}
 
 # Keys typed before the window has taken the keyboard are lost (Wine's, notably). So a menu is
-# opened by its access key until it shows (the key is delivered again only when no menu
-# appeared); the caller then chooses its item exactly once.
+# opened by its access key until a popup window shows that was not there before (the key is
+# delivered again only when none appeared); the caller then chooses its item exactly once.
 open_menu() { # main window, access key
     local before tries
-    before=$(visible_windows)
+    before=$(popup_windows)
     for tries in 1 2 3 4 5; do
         focus_window "$1"
         xdotool key "$2"
         for _ in $(seq 1 20); do
-            [ "$(visible_windows)" -gt "$before" ] && return 0
+            [ -n "$(comm -13 <(echo "$before") <(popup_windows))" ] && return 0
             sleep 0.25
         done
         echo "no menu after $2 (try $tries of 5)"
@@ -64,29 +74,58 @@ open_menu() { # main window, access key
     return 1
 }
 
-# Clicks into the results area, selects all and copies, then reads the clipboard into FILE
-# until it gives something. Copying again changes nothing in the window, so only the copy is
-# repeated when nothing arrived. The caret is left at the end, nothing selected.
+# Waits until no popup window is left (a menu closed once its item was chosen), 30 s at most.
+wait_for_menus_closed() {
+    for _ in $(seq 1 120); do
+        [ -z "$(popup_windows)" ] && return 0
+        sleep 0.25
+    done
+    echo "FAIL: a menu is still open 30 s after its item was chosen"
+    return 1
+}
+
+# Clicks into the results area, selects all and copies, then reads the clipboard into FILE. The
+# clipboard is first given a marker of its own, so a copy that did not happen can never pass for
+# one with the text copied before. Copying again changes nothing in the window, so only the copy
+# is repeated when nothing arrived. The caret is left at the end, nothing selected.
 copy_results_area() { # main window, file
-    local tries
+    local marker="zav: nothing copied yet" tries
+    printf '%s' "$marker" | timeout 5 xclip -selection clipboard -i 2>/dev/null || true
     for tries in 1 2 3; do
         focus_window "$1"
         xdotool mousemove --window "$1" 150 200 click 1
-        sleep 0.3
-        xdotool key ctrl+a
-        sleep 0.3
-        xdotool key ctrl+c
-        for _ in $(seq 1 12); do
+        xdotool key ctrl+a ctrl+c
+        for _ in $(seq 1 20); do
             timeout 2 xclip -o -selection clipboard >"$2" 2>/dev/null || true
-            if [ -s "$2" ]; then
+            if [ -s "$2" ] && [ "$(cat "$2")" != "$marker" ]; then
                 xdotool key ctrl+End
                 return 0
             fi
             sleep 0.25
         done
-        echo "nothing on the clipboard yet (try $tries of 3)"
+        echo "nothing copied yet (try $tries of 3)"
     done
     echo "FAIL: the results area's text never reached the clipboard"
+    return 1
+}
+
+# Takes a picture of a window once two in a row are the same: what the last keys changed is drawn.
+stable_picture() { # window, file
+    local previous next tries
+    previous=$(mktemp --suffix=.png)
+    next=$(mktemp --suffix=.png)
+    timeout 20 import -window "$1" "$previous" || return 1
+    for tries in $(seq 1 20); do
+        timeout 20 import -window "$1" "$next" || return 1
+        if cmp -s "$previous" "$next"; then
+            mv "$next" "$2"
+            rm -f "$previous"
+            return 0
+        fi
+        mv "$next" "$previous"
+    done
+    rm -f "$previous"
+    echo "FAIL: the window kept changing for 20 pictures in a row"
     return 1
 }
 

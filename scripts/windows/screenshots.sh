@@ -21,15 +21,23 @@ source "$here/../lib/wine.sh"
 export WINEPREFIX=$(wine_prefix_of "$build")
 [ -d "$WINEPREFIX" ] || { echo "no Wine prefix in $build; run scripts/windows.sh first" >&2; exit 1; }
 
-keys() { for key in "$@"; do xdotool key "$key"; sleep 0.5; done; }
 shoot() { # pattern of the window's title, file
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
     [ -n "$window" ] || { echo "FAIL: no window '$1' to take" >&2; return 1; }
     focus_window "$window" # the keys that follow are for it
-    sleep 0.5
-    timeout 20 import -window "$window" "$2" || { echo "FAIL: could not take the window '$1'" >&2; return 1; }
+    stable_picture "$window" "$2" || { echo "FAIL: could not take the window '$1'" >&2; return 1; }
     echo "saved $2"
+}
+# Enter closes the dialog that has the keyboard; then it is gone.
+close_dialog() { # pattern of the dialog's title
+    xdotool key Return
+    for _ in $(seq 1 80); do
+        [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+        sleep 0.25
+    done
+    echo "FAIL: the window '$1' is still open 20 s after Enter" >&2
+    return 1
 }
 
 app=
@@ -57,11 +65,11 @@ for look in "${looks[@]}"; do
     open_menu "$window" alt+f || exit 1
     xdotool key c
     shoot '^Contraintes' "$output/$name-constraints-dialog.png" || exit 1
-    keys Return
+    close_dialog '^Contraintes' || exit 1
     open_menu "$window" alt+a || exit 1
     xdotool key a
     shoot '^A propos de ZAV$' "$output/$name-about-box.png" || exit 1
-    keys Return
+    close_dialog '^A propos de ZAV$' || exit 1
     quit_through_menu "$app" "$window" || exit 1
     app=
     wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after zav.exe ended" >&2; exit 1; }
