@@ -2,8 +2,8 @@
 # Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command: installs
 # what it lacks, builds a static Qt for Windows once from Debian 13's Qt source and keeps it in
 # the cache folder (scripts/windows/build-qt.sh), cross-builds zav.exe and its tests into
-# build/windows/ (CMake preset "windows") with the program's complete source beside it
-# (scripts/source-packages.sh), and runs the tests (tests/CMakeLists.txt) in a private X server:
+# build/windows/ with the program's complete source beside it (scripts/source-packages.sh), and
+# runs the tests (tests/CMakeLists.txt) in a private X server (CMake workflow preset "windows"):
 # under Wine, and on the zip and the installer, which they make with CPack and check, the
 # installer by installing, starting and uninstalling it under Wine; then builds zav.exe, the zip
 # and the installer again from the source tarball, in another folder, and checks they are the
@@ -40,8 +40,11 @@ build_program() { # source directory, build directory, CMake options
     cmake --build "$2"
 }
 
-run_tests() {
-    (cd "$root" && in_private_session ctest --preset windows)
+# CMake's "windows" workflow: configure (afresh, so that a new Qt is seen), build, and test in a
+# private X server, under Wine, the tests making and checking the zip and the installer.
+build_and_test() {
+    renew_dated_outputs "$build"
+    (cd "$root" && in_private_session cmake --workflow --preset windows --fresh)
 }
 
 # zav.exe, the zip and the installer built again, without the tests, from the source tarball
@@ -60,8 +63,7 @@ step "packages" bash "$root/scripts/install-packages.sh" windows
 # Read with Debian's own tool, which the packages bring.
 source "$root/scripts/lib/source-tree.sh"
 step "Qt for Windows (built once, then cached)" find_qt
-step "zav.exe and its tests" build_program "$root" "$build"
-step "tests under Wine, the zip and the installer" run_tests
+step "zav.exe, its tests under Wine, the zip and the installer" build_and_test
 step "the same bytes from the source tarball" same_from_source_tarball
 
 echo

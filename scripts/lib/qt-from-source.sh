@@ -102,8 +102,21 @@ qt_fetch_source() { # version, folder, log
     (cd "$work" && dpkg-source --skip-patches -x qt6-base_*.dsc src) >>"$log" 2>&1 \
         || { _qt_step_failed "unpacking the source" "$log"; return 1; }
     # Debian's patch series as Debian builds it, less what a static cross build must not have.
-    local series=$work/src/debian/patches/series
-    grep -v -x -F -f <(grep -v '^#' "$qt_left_out_of_debian_series") "$series" >"$series.ours" || true
+    # A series that cannot be read, or a patch left out that the series no longer names, stops the
+    # build: either would change what is built without a word (Debian's security patches skipped,
+    # or a reason kept for a patch that is gone).
+    local series=$work/src/debian/patches/series left_out
+    [ -r "$series" ] || { echo "build-qt: Debian's patch series cannot be read: $series" >&2; return 1; }
+    while read -r left_out; do
+        case "$left_out" in '' | '#'*) continue ;; esac
+        grep -q -x -F "$left_out" "$series" || {
+            echo "build-qt: $left_out, left out in $qt_left_out_of_debian_series, is no longer in Debian's series" >&2
+            return 1
+        }
+    done <"$qt_left_out_of_debian_series"
+    local status=0
+    grep -v -x -F -f <(grep -v -e '^#' -e '^$' "$qt_left_out_of_debian_series") "$series" >"$series.ours" || status=$?
+    [ "$status" -le 1 ] || { echo "build-qt: cannot read Debian's patch series $series" >&2; return 1; }
     mv "$series.ours" "$series"
     qt_apply_patches "$work/src" "$work/src/debian/patches" "$log" || return 1
 }
@@ -119,15 +132,16 @@ _qt_patch_files() { # patch folder
     done <"$1/series"
 }
 
-# Applies the patches of a series folder to the source in FOLDER, in order; a patch that does
-# not apply stops the build with its name.
+# Applies the patches of a series folder to the source in FOLDER, in order, each exactly where it
+# says (no fuzz: a hunk whose context has moved, in a new Debian revision, is not placed by
+# guesswork); a patch that does not apply stops the build with its name.
 qt_apply_patches() { # source folder, patch folder, log
     local source=$1 log=$3 files file
     files=$(_qt_patch_files "$2") || return 1
     while read -r file; do
         [ -n "$file" ] || continue
         echo "Applying $file" >>"$log"
-        patch -d "$source" -p1 --forward --batch <"$file" >>"$log" 2>&1 \
+        patch -d "$source" -p1 --forward --batch --fuzz=0 <"$file" >>"$log" 2>&1 \
             || { echo "build-qt: the patch $file does not apply to Qt's source" >&2; return 1; }
     done <<<"$files"
 }

@@ -41,6 +41,7 @@ unpack_source_tarball() { # tarball, folder
 # SOURCE_DATE_EPOCH goes into what Qt's resource compiler and the Windows linker make, and a build
 # does not see it change: when it has since the last build in FOLDER, those are made anew.
 renew_dated_outputs() { # build folder
+    mkdir -p "$1"
     [ "$(cat "$1/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ] || return 0
     find "$1" \( -name '*.exe' -o -path '*/.qt/rcc/qrc_*.cpp' ! -name '*_init.cpp' \) -delete
     echo "$SOURCE_DATE_EPOCH" >"$1/source-date-epoch"

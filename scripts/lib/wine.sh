@@ -1,6 +1,6 @@
 # Sourced by every script that runs a Windows program under Wine: the settings all of them share,
 # written once, and the steps that drive zav.exe's windows (with private-x-server.sh). The Wine
-# prefix is WINEPREFIX; scripts/windows.sh makes one for its build.
+# prefix is WINEPREFIX; a build's is made by its zav_wine_prefix test (tests/windows/wine_prefix.sh).
 
 # The looks the Windows build is tested and pictured in, one a line: "VERSION MODE DPI".
 wine_looks() {
