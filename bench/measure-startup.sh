@@ -7,7 +7,7 @@
 # the menu; the empty window's session is start, paint, close. Prints medians and ratios.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../scripts/lib/private-x-server.sh"
+source "$here/../tests/lib/private-x-server.sh"
 if [ -z "${ZAV_IN_PRIVATE_X:-}" ]; then
     bash "$here/../scripts/install-packages.sh" test
     bash "$here/../scripts/install-packages.sh" startup

@@ -20,7 +20,6 @@ if [ "${1:-}" != --inside ]; then
     run_on_debian_13 scripts/web.sh --inside
 fi
 
-source "$root/scripts/lib/same-bytes.sh"
 tree=$root/build/web
 page=$root/build/web-page
 
@@ -40,7 +39,7 @@ same_from_source_tarball() {
     mapfile -t files < <(cd "$page" && find . -type f -printf '%P\n' | sort)
     [ "$(cd "$again/page" && find . -type f | wc -l)" -eq "${#files[@]}" ] \
         || { echo "FAIL: $again/page does not hold the files of $page"; return 1; }
-    same_bytes "$page" "$again/page" "${files[@]}"
+    bash "$root/tests/same_bytes.sh" "$page" "$again/page" "${files[@]}"
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" web

@@ -16,13 +16,11 @@ source "$root/scripts/lib/debian-release.sh"
 run_on_debian_13 scripts/windows.sh "$@"
 
 source "$root/scripts/lib/qt-from-source.sh"
-source "$root/scripts/lib/wine.sh"
-source "$root/scripts/lib/private-x-server.sh"
 source "$root/scripts/lib/timed-steps.sh"
-source "$root/scripts/lib/same-bytes.sh"
 build=$root/build/windows
-# The Wine prefix every Windows test and step of this build shares, made anew on every run.
-export WINEPREFIX=$(wine_prefix_of "$build")
+# The Wine prefix every Windows test and step of this build shares (the "windows" preset names
+# it too), made anew on every run by the zav_wine_prefix test.
+export WINEPREFIX=$build/wine-prefix
 # Every time stamp in the outputs is SOURCE_DATE_EPOCH (scripts/lib/source-tree.sh): the linker
 # writes it into zav.exe, NSIS into the installer, the files carry it into both packages.
 
@@ -44,7 +42,7 @@ build_program() { # source directory, build directory, CMake options
 # private X server, under Wine, the tests making and checking the zip and the installer.
 build_and_test() {
     renew_dated_outputs "$build"
-    (cd "$root" && in_private_session cmake --workflow --preset windows --fresh)
+    (cd "$root" && bash tests/lib/private-x-server.sh cmake --workflow --preset windows --fresh)
 }
 
 # zav.exe, the zip and the installer built again, without the tests, from the source tarball
@@ -55,7 +53,7 @@ same_from_source_tarball() {
     source_tree=$(unpack_source_tarball "$build/zav-$zav_version-source.tar.xz" "$again") || return 1
     build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF --no-warn-unused-cli
     bash "$root/scripts/windows/pack.sh" "$again/build" >/dev/null
-    same_bytes "$build" "$again/build" zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
+    bash "$root/tests/same_bytes.sh" "$build" "$again/build" zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
         "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav-$zav_version-source.tar.xz"
 }
 

@@ -7,8 +7,7 @@
 #   bash tests/debian_package.sh [FOLDER]   (default: build/deb in the checkout)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/lib/private-x-server.sh"
-source "$root/scripts/lib/same-bytes.sh"
+source "$root/tests/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
 first=${1:-$root/build/deb}
@@ -26,7 +25,7 @@ deb=$(ls "$first"/zav_*_"$arch".deb)
 
 echo "== the same bytes again from the source package, in another folder"
 mapfile -t packages < <(cd "$first" && ls -- *.deb *.tar.xz *.dsc)
-same_bytes "$first" "$second" "${packages[@]}" || status=1
+bash "$root/tests/same_bytes.sh" "$first" "$second" "${packages[@]}" || status=1
 
 echo "== lintian --pedantic"
 report=$(lintian --pedantic --display-info --display-experimental "$first"/zav_*_"$arch".changes 2>&1 |

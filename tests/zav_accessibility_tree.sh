@@ -5,7 +5,7 @@
 # through "Fichier" -> "Quitter". Debian's own Python runs the client: the AT-SPI bindings are its packages.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../scripts/lib/private-x-server.sh"
+source "$here/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
 zav=${1:?path to zav}

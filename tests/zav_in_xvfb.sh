@@ -4,7 +4,7 @@
 #   tests/zav_in_xvfb.sh ZAV            the program built
 #   tests/zav_in_xvfb.sh COMMAND...     a command that becomes the program (scripts/run.sh)
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
+source "$(dirname "$0")/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
 "${@:?path to zav, or a command that starts it}" &

@@ -5,7 +5,7 @@
 # the one the desktop entry names. (The Debian
 # package made of it is checked by debian_package.sh.)
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
+source "$(dirname "$0")/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
 build=${1:?build directory}

@@ -6,7 +6,7 @@
 # 0, that the folder is still empty, that (under strace) it opened no file for writing and no
 # network socket.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib/private-x-server.sh"
+source "$(dirname "$0")/lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
 
 zav=${1:?path to zav}

@@ -8,9 +8,9 @@
 #   tests/windows/installer_round_trip.sh ZAV-VERSION-win64.exe
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/private-x-server.sh"
+source "$here/../lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
-source "$here/../../scripts/lib/wine.sh"
+source "$here/../lib/wine.sh"
 
 installer=$(realpath "${1:?path to the installer}")
 drive_c=${WINEPREFIX:?the Wine prefix of the build}/drive_c

@@ -7,9 +7,9 @@
 #   tests/windows/zav_exe_in_wine.sh ZAV.EXE REFERENCE_TEXT win10|win11 light|dark DOTS_PER_INCH
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/private-x-server.sh"
+source "$here/../lib/private-x-server.sh"
 in_private_x_server "$0" "$@"
-source "$here/../../scripts/lib/wine.sh"
+source "$here/../lib/wine.sh"
 
 reference=${2:?reference text}
 version=${3:?win10 or win11} mode=${4:?light or dark} dpi=${5:?dots per inch}

@@ -1,11 +1,14 @@
-# Sourced by scripts that drive the real program: runs the calling script again inside a
+# Sourced by the scripts that drive the real program: runs the calling script again inside a
 # session of its own, as a desktop login gives one: an X server (Xvfb, through xvfb-run), so no
 # display of the user's is touched, and a session bus (dbus-run-session), so nothing depends on
-# whether the machine would start one by itself.
+# whether the machine would start one by itself. Also the helpers that drive the program's windows
+# (menus, the clipboard, pictures).
 # Usage, first thing in the script:  source .../private-x-server.sh; in_private_x_server "$0" "$@"
+# Run as a command, it runs its arguments in such a session:
+#   bash tests/lib/private-x-server.sh COMMAND [ARGUMENT...]
 
 # The main window's caption, by which the scripts find it, and its size.
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/main-window.env"
+source "$(dirname "${BASH_SOURCE[0]}")/../main-window.env"
 
 # The private X server's options, for every script and test that starts one.
 ZAV_XVFB_OPTIONS="-screen 0 1920x1200x24 -nolisten tcp"
@@ -147,3 +150,7 @@ quit_through_menu() {
     echo "the program exited with status $status"
     [ "$status" -eq 0 ]
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    in_private_session "$@"
+fi

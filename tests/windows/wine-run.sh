@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine with the settings every script here shares
-# (scripts/lib/wine.sh); CMake runs the Windows tests through it too.
-#   scripts/windows/wine-run.sh PROGRAM.exe [ARGUMENT...]
+# (tests/lib/wine.sh); CMake runs the Windows tests through it too.
+#   tests/windows/wine-run.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
 source "$(dirname "$0")/../lib/wine.sh"
 exec wine "$@"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's pictures: starts zav on a private X server, types the given keys (default:
 # "Send+More=Money" -> MAX through the access keys) and saves the window with the given title.
-# Usage: scripts/screenshot.sh BUILD_DIR OUTPUT.png [WINDOW_TITLE [KEY...]]
-# (scripts/windows/screenshots.sh takes the Windows build's pictures.)
+# Usage: tests/take_pictures.sh BUILD_DIR OUTPUT.png [WINDOW_TITLE [KEY...]]
+# (tests/windows/take_pictures.sh takes the Windows build's pictures.)
 set -euo pipefail
 source "$(dirname "$0")/lib/private-x-server.sh"
-[ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$(dirname "$0")/install-packages.sh" screenshot
+[ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$(dirname "$0")/../scripts/install-packages.sh" screenshot
 in_private_x_server "$0" "$@"
 
 build=${1:?build directory}

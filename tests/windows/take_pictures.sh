@@ -4,15 +4,17 @@
 # scaling), starts zav.exe under Wine in a private X server, runs "Send+More=Money" -> MAX, and
 # saves the main window, the constraints dialog and the About box into OUTPUT_DIR as
 # windows-LOOK-{main-window,constraints-dialog,about-box}.png (LOOK: win10-light-100, ...).
-#   bash scripts/windows/screenshots.sh BUILD_DIR OUTPUT_DIR
-# Wine's prefix is the build's, which scripts/windows.sh makes. On an
+#   bash tests/windows/take_pictures.sh BUILD_DIR OUTPUT_DIR
+# Wine's prefix is the build's, which its zav_wine_prefix test makes (scripts/windows.sh). On an
 # older Debian this runs in the Debian 13 root, where that build's Wine is.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../lib/debian-release.sh"
-run_on_debian_13 scripts/windows/screenshots.sh "$@"
+checkout=$(cd "$here/../.." && pwd)
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-99}")" -lt 13 ]; then
+    exec bash "$checkout/scripts/debian-13.sh" bash tests/windows/take_pictures.sh "$@"
+fi
 source "$here/../lib/private-x-server.sh"
-[ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$here/../install-packages.sh" screenshot
+[ -n "${ZAV_IN_PRIVATE_X:-}" ] || bash "$checkout/scripts/install-packages.sh" screenshot
 in_private_x_server "$0" "$@"
 
 build=$(cd "${1:?build directory}" && pwd)

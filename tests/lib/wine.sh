@@ -28,7 +28,7 @@ for zav_variable in ${ZAV_WINE_QT_VARIABLES:-}; do
 done
 unset zav_variable
 
-# The runner: scripts/windows/wine-run.sh PROGRAM.exe [ARGUMENT...], also CMake's emulator.
+# The runner: tests/windows/wine-run.sh PROGRAM.exe [ARGUMENT...], also CMake's emulator.
 ZAV_WINE_RUN=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/windows/wine-run.sh
 
 # Runs a Windows program through the runner and waits for it, at most SECONDS.
