@@ -21,8 +21,7 @@ mkdir -p "$out"
 if [ -n "$dsc" ]; then
     dpkg-source -x "$dsc" "$source_dir" >/dev/null
 else
-    mkdir "$source_dir"
-    source_tree_files | (cd "$root" && xargs -0 cp --parents -t "$source_dir")
+    copy_source_tree "$source_dir"
 fi
 
 log=$out/build.log

@@ -237,8 +237,9 @@ The page, ZAV's own code and pictures, is under the MIT licence (LICENSE.txt). z
 also carry the runtime that Debian's emscripten compiles into every program, listed below as
 "Component:" with its notice. The page carries no font.
 
-ZAV's complete source is distributed beside the page as zav-{inputs['version']}-source.tar.xz, with
-its SHA-256 sum in SHA256SUMS. How to build it again: docs/web.md inside it.
+ZAV's complete source is distributed beside the page as its Debian source package,
+zav_{inputs['version']}.dsc and zav_{inputs['version']}.tar.xz, with their SHA-256 sums in SHA256SUMS.
+How to build it again: docs/web.md inside it.
 """
     qt_source = sorted((pathlib.Path(inputs["qt_prefix"]) / "share" / "qt-source").glob("*.dsc"))
     if not qt_source:
@@ -251,8 +252,9 @@ others, each listed below as "Component:" with its licence and notice.
 Qt's modules are used under the GNU Lesser General Public License v3.0: the source beside this
 build lets whoever has it link zav.exe again with a changed Qt.
 
-The complete source is distributed beside this build: ZAV's as zav-{inputs['version']}-source.tar.xz
-(the program, its build scripts, Qt's configure options and ZAV's patches to Qt), Qt's as
+The complete source is distributed beside this build: ZAV's as its Debian source package,
+zav_{inputs['version']}.dsc and zav_{inputs['version']}.tar.xz (the program, its build scripts, Qt's
+configure options and ZAV's patches to Qt), Qt's as
 Debian's source package {qt_source[0].name} with the two tarballs it names, and their
 SHA-256 sums in SHA256SUMS. How to build it again with a changed Qt: docs/{kind}.md inside
 ZAV's source.

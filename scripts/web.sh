@@ -28,11 +28,11 @@ install_page() { # build directory, page folder
     cmake --install "$1" --prefix "$2" >/dev/null
 }
 
-# The page built again, without the tests, from the source tarball beside it, in a folder of
-# another name and depth, must be the same bytes: so the tarball is the whole source.
-same_from_source_tarball() {
+# The page built again, without the tests, from the source package beside it, in a folder of
+# another name and depth, must be the same bytes: so the source package is the whole source.
+same_from_source_package() {
     local again=$root/build/web-again/in/another/folder source_tree files
-    source_tree=$(unpack_source_tarball "$page/zav-$zav_version-source.tar.xz" "$again") || return 1
+    source_tree=$(unpack_source_package "$page/zav_$zav_version.dsc" "$again") || return 1
     (cd "$source_tree" && cmake --preset web -B "$again/build" -DBUILD_TESTING=OFF >/dev/null)
     cmake --build "$again/build" >/dev/null
     install_page "$again/build" "$again/page"
@@ -48,7 +48,7 @@ source "$root/scripts/lib/source-tree.sh"
 # Configured afresh, so that a changed emscripten is seen; what has not changed is not built again.
 step "the page, and its tests under Node.js and in Chromium" bash -c "cd '$root' && cmake --workflow --preset web --fresh"
 step "the page in build/web-page/" install_page "$tree" "$page"
-step "the same bytes from the source tarball" same_from_source_tarball
+step "the same bytes from the source package" same_from_source_package
 
 echo
 transferred=0

@@ -6,7 +6,7 @@
 # runs the tests (tests/CMakeLists.txt) in a private X server (CMake workflow preset "windows"):
 # under Wine, and on the zip and the installer, which they make with CPack and check, the
 # installer by installing, starting and uninstalling it under Wine; then builds zav.exe, the zip
-# and the installer again from the source tarball, in another folder, and checks they are the
+# and the installer again from the source package, in another folder, and checks they are the
 # same bytes. On an older Debian the whole command runs inside a Debian 13 root
 # (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here.
 # Prints where each step's time went.
@@ -45,16 +45,16 @@ build_and_test() {
     (cd "$root" && bash tests/lib/private-x-server.sh cmake --workflow --preset windows --fresh)
 }
 
-# zav.exe, the zip and the installer built again, without the tests, from the source tarball
-# beside them, in a folder of another name and depth, must be the same bytes: so the tarball is
-# the whole source.
-same_from_source_tarball() {
+# zav.exe, the zip and the installer built again, without the tests, from the source package
+# beside them, in a folder of another name and depth, must be the same bytes: so the source
+# package is the whole source.
+same_from_source_package() {
     local again=$root/build/windows-again/in/another/folder source_tree
-    source_tree=$(unpack_source_tarball "$build/zav-$zav_version-source.tar.xz" "$again") || return 1
+    source_tree=$(unpack_source_package "$build/zav_$zav_version.dsc" "$again") || return 1
     build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF --no-warn-unused-cli
     bash "$root/scripts/windows/pack.sh" "$again/build" >/dev/null
     bash "$root/tests/same_bytes.sh" "$build" "$again/build" zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
-        "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav-$zav_version-source.tar.xz"
+        "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav_$zav_version.dsc" "zav_$zav_version.tar.xz"
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
@@ -62,7 +62,7 @@ step "packages" bash "$root/scripts/install-packages.sh" windows
 source "$root/scripts/lib/source-tree.sh"
 step "Qt for Windows (built once, then cached)" find_qt
 step "zav.exe, its tests under Wine, the zip and the installer" build_and_test
-step "the same bytes from the source tarball" same_from_source_tarball
+step "the same bytes from the source package" same_from_source_package
 
 echo
 echo "zav.exe: $(stat -c %s "$build/zav.exe") bytes;" \

@@ -23,19 +23,32 @@ source_tree_files() {
     fi | LC_ALL=C sort -z
 }
 
-# Writes the source tree into a tar.xz archive whose files sit under PREFIX/, with every owner,
-# date and order fixed, so the same files give the same bytes.
-source_tree_tarball() { # archive, prefix
-    source_tree_files | tar -C "$source_tree_root" --null --files-from=- --create \
-        --format=pax --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
-        --mode=go-w --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
-        --transform="s,^,$2/," | xz -9 --threads=1 >"$1"
+# Copies the source tree as it is now into FOLDER, made anew. The copies' modes follow the umask,
+# and the source package keeps them: one umask (022), whatever the user's, so that the same
+# files give the same bytes.
+copy_source_tree() { # folder
+    (umask 022 && rm -rf "$1" && mkdir -p "$1" &&
+        source_tree_files | (cd "$source_tree_root" && xargs -0 cp --parents -t "$1"))
 }
 
-# Unpacks ZAV's source tarball into FOLDER, made anew, and prints where its source tree is: for a
+# ZAV's source package, made from the source tree as it is now by Debian's own tool: the package
+# is "3.0 (native)", so dpkg-source writes zav_VERSION.dsc and zav_VERSION.tar.xz into FOLDER,
+# every time stamp SOURCE_DATE_EPOCH's.
+make_source_package() { # folder
+    local work status=0
+    work=$(mktemp -d)
+    copy_source_tree "$work/zav-$zav_version" &&
+        (cd "$work" && umask 022 && dpkg-source -b "zav-$zav_version" >/dev/null) &&
+        mv "$work/zav_$zav_version.dsc" "$work/zav_$zav_version.tar.xz" "$1/" || status=$?
+    rm -rf "$work"
+    return "$status"
+}
+
+# Unpacks ZAV's source package into FOLDER, made anew, and prints where its source tree is: for a
 # second build of the same source in a folder of another name and depth.
-unpack_source_tarball() { # tarball, folder
-    rm -rf "$2" && mkdir -p "$2" && tar -C "$2" -xf "$1" && echo "$2/zav-$zav_version"
+unpack_source_package() { # .dsc, folder
+    rm -rf "$2" && mkdir -p "$2" && (umask 022 && dpkg-source -x "$1" "$2/zav-$zav_version" >/dev/null) &&
+        echo "$2/zav-$zav_version"
 }
 
 # SOURCE_DATE_EPOCH goes into what Qt's resource compiler and the Windows linker make, and a build
