@@ -118,6 +118,13 @@
             bar.append(element("li", {role: "none"}, top, list));
             menus.push(entry);
         }
+        // Reached by Tab too, like any other control of the page.
+        bar.addEventListener("focusin", event => {
+            if (!inMenuBar) {
+                inMenuBar = true;
+                focusBeforeMenus = event.relatedTarget;
+            }
+        });
         bar.addEventListener("focusout", event => {
             if (!bar.contains(event.relatedTarget)) {
                 closeMenus();

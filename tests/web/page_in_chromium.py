@@ -171,7 +171,12 @@ def keyboard(page, url, screenshots):
     expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
            "the results hidden and the status empty at start")
 
-    # The menu bar by Alt alone, by F10, by arrows and letters alone.
+    # The menu bar by Tab, as any control of a page, by Alt alone, by F10, by arrows and letters.
+    browser.key("Tab")
+    browser.key("ArrowRight")
+    expect(page.focused() == "Rsoudre1", "Tab reaches the menu bar, where the arrows work too")
+    browser.key("Escape")
+    expect(page.focused() == "BODY", "Escape leaves it")
     browser.modifier_alone("Alt")
     expect(page.focused() == "Fichier1" and page.expanded() == "", "Alt alone moves into the menu bar, on Fichier")
     browser.key("ArrowRight")
@@ -193,6 +198,7 @@ def keyboard(page, url, screenshots):
     expect(page.focused() == "Fichier1", "F10 moves into the menu bar")
     browser.key("F10")
     expect(page.focused() == "BODY", "F10 again leaves it")
+
 
     for number, (menu_key, item_key, item, reference) in enumerate(COMMANDS):
         run_command_by_keys(page, menu_key, item_key, item, reference, "alt" if number % 2 == 0 else "letters")
