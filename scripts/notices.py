@@ -6,6 +6,8 @@ which has no Qt: qt_prefix is empty there).
     python3 scripts/notices.py write INPUTS.json NOTICES   writes the notices
     python3 scripts/notices.py check INPUTS.json NOTICES   fails, naming them, when the notices'
                                                            components differ from the build's
+    python3 scripts/notices.py copy-qt SOURCE FOLDER        copies Qt's licence texts and
+                                                           attributions (a static Qt's build)
 
 What the build contains is read from the build itself, never listed by hand:
 - the link map names every archive and object the linker took code from; Qt's bill of materials
@@ -23,6 +25,7 @@ its name.
 import json
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 
@@ -264,9 +267,33 @@ under which Qt's modules and plugins are used, come first.
 """
 
 
+def copy_qt_notices(source, notices):
+    """Copies what a program linked with a static Qt must carry beside it: Qt's licence texts
+    and, for each third-party component in Qt's SOURCE, its attribution (qt_attribution.json)
+    with the licence files it names that the source has, in the same folders, under NOTICES.
+    Writing a build's notices stops, naming it, at any licence file missing for a component the
+    program contains."""
+    shutil.copytree(source / "LICENSES", notices / "LICENSES")
+    for attribution in sorted(source.glob("**/qt_attribution.json")):
+        folder = attribution.parent
+        copied = [attribution.name]
+        # Some of Qt's attribution files hold tabs inside strings, which strict JSON refuses.
+        entries = json.loads(attribution.read_text(encoding="utf-8"), strict=False)
+        for entry in entries if isinstance(entries, list) else [entries]:
+            names = as_list(entry.get("LicenseFile", []))
+            copied += [name for name in names if (folder / name).is_file()]
+        for name in copied:
+            target = notices / folder.relative_to(source) / name
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy(folder / name, target)
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "copy-qt":
+        copy_qt_notices(pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]))
+        return
     if len(sys.argv) != 4 or sys.argv[1] not in ("write", "check"):
-        fail("usage: notices.py write|check INPUTS.json NOTICES")
+        fail("usage: notices.py write|check INPUTS.json NOTICES, or notices.py copy-qt SOURCE FOLDER")
     command, inputs, notices_path = sys.argv[1], json.loads(pathlib.Path(sys.argv[2]).read_text()), pathlib.Path(sys.argv[3])
     components = build_components(inputs)
     if command == "write":

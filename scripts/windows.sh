@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command: installs
 # what it lacks, builds a static Qt for Windows once from Debian 13's Qt source and keeps it in
-# the cache folder (scripts/windows/build-qt.sh), cross-builds zav.exe and its tests into
+# the cache folder (cmake/StaticQtForWindows.cmake), cross-builds zav.exe and its tests into
 # build/windows/ with the program's complete source beside it (scripts/source-packages.sh), and
 # runs the tests (tests/CMakeLists.txt) in a private X server (CMake workflow preset "windows"):
 # under Wine, and on the zip and the installer, which they make with CPack and check, the
@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian-release.sh"
 run_on_debian_13 scripts/windows.sh "$@"
 
-source "$root/scripts/lib/qt-from-source.sh"
+source "$root/scripts/lib/cache-root.sh"
 source "$root/scripts/lib/timed-steps.sh"
 build=$root/build/windows
 # The Wine prefix every Windows test and step of this build shares (the "windows" preset names
@@ -25,7 +25,7 @@ export WINEPREFIX=$build/wine-prefix
 # writes it into zav.exe, NSIS into the installer, the files carry it into both packages.
 
 find_qt() {
-    ZAV_QT_PREFIX=$(bash "$root/scripts/windows/build-qt.sh")
+    ZAV_QT_PREFIX=$(cmake -DCACHE="$zav_cache_root" -P "$root/cmake/StaticQtForWindows.cmake")
     export ZAV_QT_PREFIX
 }
 
