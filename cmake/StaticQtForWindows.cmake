@@ -40,6 +40,12 @@ function(run_step what log)
   endif()
 endfunction()
 
+# Seconds since the epoch, read from the clock: string(TIMESTAMP) gives SOURCE_DATE_EPOCH when set.
+function(seconds_now variable)
+  execute_process(COMMAND date +%s OUTPUT_VARIABLE now OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${variable} ${now} PARENT_SCOPE)
+endfunction()
+
 function(output_of variable)
   execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT status EQUAL 0)
@@ -165,7 +171,7 @@ set(work ${CACHE}/${folder}.build)
 set(logs ${CACHE}/${folder}-logs)
 file(REMOVE_RECURSE ${work} ${logs})
 file(MAKE_DIRECTORY ${work}/apt/parts ${work}/apt/lists/partial ${work}/build ${logs})
-string(TIMESTAMP started "%s")
+seconds_now(started)
 
 # Debian's source package, from the Debian archive the machine already uses, through a private
 # source list made from the machine's own Debian entries: /etc/apt and apt's lists stay as they were.
@@ -203,21 +209,21 @@ list(JOIN debian_series "\n" debian_series)
 file(WRITE ${series} "${debian_series}\n")
 series_patches(debian_patch_files ${work}/src/debian/patches)
 apply_patches(${work}/src ${logs}/patches.log ${debian_patch_files} ${our_patch_files})
-string(TIMESTAMP now "%s")
+seconds_now(now)
 math(EXPR source_seconds "${now} - ${started}")
 set(started ${now})
 
 message(NOTICE "Configuring Qt ${qt_upstream} for Windows")
 set(step_folder ${work}/build)
 run_step("configuring Qt" ${logs}/configure.log ${work}/src/configure -prefix ${work}/install ${configure_options})
-string(TIMESTAMP now "%s")
+seconds_now(now)
 math(EXPR configure_seconds "${now} - ${started}")
 set(started ${now})
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 message(NOTICE "Building Qt ${qt_upstream} for Windows (about 11 minutes on two cores; log: ${logs}/build.log)")
 run_step("building Qt" ${logs}/build.log ${CMAKE_COMMAND} --build ${work}/build --parallel ${cores})
 run_step("installing Qt" ${logs}/install.log ${CMAKE_COMMAND} --install ${work}/build)
-string(TIMESTAMP now "%s")
+seconds_now(now)
 math(EXPR build_seconds "${now} - ${started}")
 
 # What a program linked with this Qt carries beside it: Qt's licence texts and third-party

@@ -171,34 +171,27 @@ def keyboard(page, url, screenshots):
     expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
            "the results hidden and the status empty at start")
 
-    # The menu bar by Tab, as any control of a page, by Alt alone, by F10, by arrows and letters.
-    browser.key("Tab")
-    browser.key("ArrowRight")
-    expect(page.focused() == "Rsoudre1", "Tab reaches the menu bar, where the arrows work too")
-    browser.key("Escape")
-    expect(page.focused() == "BODY", "Escape leaves it")
-    browser.modifier_alone("Alt")
-    expect(page.focused() == "Fichier1" and page.expanded() == "", "Alt alone moves into the menu bar, on Fichier")
-    browser.key("ArrowRight")
-    browser.key("ArrowDown")
-    expect(page.expanded() == "Rsoudre1" and page.focused() == "Rsoudreleproblme1",
-           "arrows open Send+More=Money on its first item")
-    browser.key("Enter")
-    expect(page.expanded() == "Rsoudre1" and page.js("document.getElementById('Memo1').hidden"),
-           "Enter on the greyed Résoudre le problème does nothing")
-    browser.key("ArrowUp")
-    expect(page.focused() == "Mthode31", "ArrowUp goes round to the last item")
-    browser.key("ArrowRight")
-    expect(page.expanded() == "RsoudreCarrmagique1", "ArrowRight opens the next menu")
-    browser.key("Escape")
-    expect(page.expanded() == "" and page.focused() == "RsoudreCarrmagique1", "Escape closes the menu, its title kept")
-    browser.key("Escape")
-    expect(page.focused() == "BODY", "Escape again leaves the menu bar")
-    browser.key("F10")
-    expect(page.focused() == "Fichier1", "F10 moves into the menu bar")
-    browser.key("F10")
-    expect(page.focused() == "BODY", "F10 again leaves it")
-
+    # The menu bar by Tab, as any control of a page, by Alt alone, by F10, by arrows and letters:
+    # each step's keys, then where the focus is and which menu is open; no command runs.
+    for keys, focus, menu, what in (
+            (["Tab", "ArrowRight"], "Rsoudre1", "", "Tab reaches the menu bar, where the arrows work too"),
+            (["Escape"], "BODY", "", "Escape leaves it"),
+            (["Alt"], "Fichier1", "", "Alt alone moves into the menu bar, on Fichier"),
+            (["ArrowRight", "ArrowDown"], "Rsoudreleproblme1", "Rsoudre1", "arrows open Send+More=Money on its first item"),
+            (["Enter"], "Rsoudreleproblme1", "Rsoudre1", "Enter on the greyed Résoudre le problème does nothing"),
+            (["ArrowUp"], "Mthode31", "Rsoudre1", "ArrowUp goes round to the last item"),
+            (["ArrowRight"], "RsolutionavecuneoptimisationMAX1", "RsoudreCarrmagique1", "ArrowRight opens the next menu"),
+            (["Escape"], "RsoudreCarrmagique1", "", "Escape closes the menu, its title kept"),
+            (["Escape"], "BODY", "", "Escape again leaves the menu bar"),
+            (["F10"], "Fichier1", "", "F10 moves into the menu bar"),
+            (["F10"], "BODY", "", "F10 again leaves it")):
+        for key in keys:
+            if key == "Alt":
+                browser.modifier_alone("Alt")
+            else:
+                browser.key(key)
+        expect(page.focused() == focus and page.expanded() == menu and page.js("document.getElementById('Memo1').hidden"),
+               what)
 
     for number, (menu_key, item_key, item, reference) in enumerate(COMMANDS):
         run_command_by_keys(page, menu_key, item_key, item, reference, "alt" if number % 2 == 0 else "letters")
