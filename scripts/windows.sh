@@ -29,15 +29,6 @@ find_qt() {
     export ZAV_QT_PREFIX
 }
 
-build_program() { # source directory, build directory, CMake options
-    # Configured afresh each time: CMake keeps the toolchain file and Qt's folders of a
-    # tree's first configure, so a new Qt (a new cache folder) would go unseen. What has not
-    # changed is not built again.
-    (cd "$1" && cmake --preset windows --fresh -B "$2" "${@:3}" >/dev/null)
-    renew_dated_outputs "$2"
-    cmake --build "$2"
-}
-
 # CMake's "windows" workflow: configure (afresh, so that a new Qt is seen), build, and test in a
 # private X server, under Wine, the tests making and checking the zip and the installer.
 build_and_test() {
@@ -51,7 +42,8 @@ build_and_test() {
 same_from_source_package() {
     local again=$root/build/windows-again/in/another/folder source_tree
     source_tree=$(unpack_source_package "$build/zav_$zav_version.dsc" "$again") || return 1
-    build_program "$source_tree" "$again/build" -DBUILD_TESTING=OFF --no-warn-unused-cli
+    (cd "$source_tree" && cmake --preset windows -B "$again/build" -DBUILD_TESTING=OFF --no-warn-unused-cli >/dev/null)
+    cmake --build "$again/build" >/dev/null
     bash "$root/scripts/windows/pack.sh" "$again/build" >/dev/null
     bash "$root/tests/same_bytes.sh" "$build" "$again/build" zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
         "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav_$zav_version.dsc" "zav_$zav_version.tar.xz"
