@@ -133,10 +133,12 @@ class QtBill:
         licence = package.get("PackageLicenseConcluded", "NOASSERTION")
         if not origin:  # a module or plugin of Qt's own
             name = f"Qt {package['PackageName']} {package.get('PackageVersion', '')}".strip()
-            choice = next((c for c in ("LGPL-3.0-only", "BSD-3-Clause", "GPL-3.0-only") if c in licence), None)
+            # The build is conveyed with Qt under the LGPL: a part of Qt offered under the GPL
+            # alone would change that, and stops the build instead.
+            choice = next((c for c in ("LGPL-3.0-only", "BSD-3-Clause") if c in licence), None)
             if choice is None:
                 fail(f"{name} is offered under {licence}, none of which this build takes")
-            texts = [] if choice.endswith("GPL-3.0-only") else [(self.notices / "LICENSES" / f"{choice}.txt").read_text(encoding="utf-8")]
+            texts = [] if choice == "LGPL-3.0-only" else [(self.notices / "LICENSES" / f"{choice}.txt").read_text(encoding="utf-8")]
             return Component(name, f"{licence} ({choice} here{'; its text is above' if not texts else ''})",
                              f"{archive}, from Qt", texts=texts)
         attribution_file = self.notices / origin.group(1)
