@@ -77,10 +77,10 @@ fi
 # Mounts name the root by its real path.
 target=$(realpath "$target")
 
-# Runs a command in the root. There the root is made a mount point of its own (so that a
-# command inside may make mount namespaces too), with /proc, /sys, /dev and, when given, a
-# folder of this machine at the same path mounted inside. It takes the place of the calling
-# shell, so that a signal to that reaches unshare.
+# Runs a command in the root. There the root is made a mount point of its own, with /proc, /sys,
+# /dev and, when given, a folder of this machine at the same path mounted inside, and then the
+# namespace's root, so that a command inside may make mount and user namespaces too. It takes
+# the place of the calling shell, so that a signal to that reaches unshare.
 in_root() { # folder to bind or "", folder to start in, command...
     # The namespace's first process is a shell that waits for the command, which must not be that
     # process (it would ignore Ctrl+C); if unshare itself is killed, so is that shell
@@ -97,10 +97,14 @@ in_root() { # folder to bind or "", folder to start in, command...
             mkdir -p "$target$bind"
             mount --rbind "$bind" "$target$bind"
         fi
-        chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
+        # The root becomes the root of the mount namespace (pivot_root, not chroot) and the machine
+        # is unmounted: a chrooted process may make no user namespace, and commands inside do (the
+        # hidden platforms of a test, the testbeds of autopkgtest).
+        cd "$target" && mkdir -p .host && pivot_root . .host
+        /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
             ZAV_CACHE=/var/cache/zav \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            bash -c "cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
+            bash -c "umount -l /.host && cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
         exit $?' bash "$target" "$@"
 }
 cp /etc/resolv.conf "$target/etc/resolv.conf" 2>/dev/null || true
