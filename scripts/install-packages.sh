@@ -9,7 +9,7 @@
 #   bash scripts/install-packages.sh test      building it and running every test, and checking
 #                                              the Debian package
 #   bash scripts/install-packages.sh package   making the Debian package
-#   bash scripts/install-packages.sh real-program|windows|web|npm|screenshot|startup|debian-13
+#   bash scripts/install-packages.sh real-program|windows|web|npm|screenshot|startup|debian-13|package-tests
 #   bash scripts/install-packages.sh lists     only reads the package lists anew
 #   bash scripts/install-packages.sh deb FILE  a package file, with what it depends on and recommends
 set -euo pipefail
@@ -32,6 +32,7 @@ npm=(npm) # the page tests' and figures' tools from the npm registry, on the mac
 screenshot=(imagemagick "${real_program[@]}")
 startup=(libxdamage-dev "${real_program[@]}")
 debian_13=(mmdebstrap uidmap) # scripts/debian-13.sh
+package_tests=(autopkgtest mmdebstrap uidmap) # tests/package_tests.sh
 
 # Each line is one apt-get command that brings what the set needs, run from the checkout (so that
 # "./" is ZAV's source, with its debian/control) or, for a package file, from its folder.
@@ -41,13 +42,13 @@ case "${1:-}" in
     build) commands=("install ${program[*]}") ;;
     package) commands=("build-dep -P nocheck ./" "install git") ;;
     test) commands=("build-dep ./" "install ${test_tools[*]}") ;;
-    real-program | windows | web | npm | screenshot | startup | debian-13) declare -n set=${1/-/_}; commands=("install ${set[*]}") ;;
+    real-program | windows | web | npm | screenshot | startup | debian-13 | package-tests) declare -n set=${1/-/_}; commands=("install ${set[*]}") ;;
     lists) commands=() ;;
     deb)
         cd "$(dirname "${2:?package file}")"
         commands=("install ./$(basename "$2")")
         recommends=--install-recommends ;;
-    *) echo "usage: $0 build|test|package|real-program|windows|web|npm|screenshot|startup|debian-13|lists|deb FILE" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|package|real-program|windows|web|npm|screenshot|startup|debian-13|package-tests|lists|deb FILE" >&2; exit 2 ;;
 esac
 
 as_root=()

@@ -2,18 +2,17 @@
 # The Debian package as Debian builds it: built again from its own source package, in another
 # folder, it gives the same bytes; lintian --pedantic finds no error or warning in it;
 # hardening-check passes on /usr/bin/zav; it depends on Qt and recommends what the program uses
-# when present; installed with dpkg into a root of its own it puts the program and its desktop
-# entry in place, the desktop entry starts the program, and removing it leaves no file behind.
+# when present; and its own tests (debian/tests: installed, started from its launcher, purged
+# without a trace) pass under autopkgtest in a testbed of the release it was built for
+# (tests/package_tests.sh; on Debian 12, run by Debian 13's autopkgtest in the Debian 13 root).
 #   bash tests/debian_package.sh [FOLDER]   (default: build/deb in the checkout)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/tests/lib/private-x-server.sh"
-in_private_x_server "$0" "$@"
 
 first=${1:-$root/build/deb}
 second=$first-again/in/another/folder
 work=$(mktemp -d)
-trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
@@ -76,34 +75,17 @@ for package in fonts-liberation qt6-translations-l10n qt6-wayland; do
     [[ ", $recommends," == *", $package,"* ]] || fail "the package does not recommend $package"
 done
 
-echo "== installed, started from the launcher, removed"
-fs=$work/root
-mkdir -p "$fs/var/lib/dpkg/info" "$fs/var/lib/dpkg/updates"
-touch "$fs/var/lib/dpkg/status"
-# dpkg looks for ldconfig and start-stop-daemon on the PATH, which for an ordinary user may lack
-# the system folders.
-in_root() { PATH="$PATH:/usr/sbin:/sbin" dpkg --force-not-root --root="$fs" --log=/dev/null "$@"; }
-# The root holds no other package, so what it depends on is taken from this machine.
-if ! in_root --force-depends -i "$deb" >"$work/dpkg.log" 2>&1; then
-    cat "$work/dpkg.log"
-    fail "dpkg cannot install the package"
-    exit 1
-fi
-for file in usr/bin/zav usr/share/applications/fr.zav.zav.desktop usr/share/icons/hicolor/48x48/apps/fr.zav.zav.png \
-    usr/share/man/man1/zav.1.gz usr/share/man/fr/man1/zav.1.gz usr/share/doc/zav/copyright; do
-    [ -e "$fs/$file" ] || fail "not installed: /$file"
-done
-exec_line=$(sed -n 's/^Exec=//p' "$fs/usr/share/applications/fr.zav.zav.desktop")
-PATH="$fs/usr/bin:$PATH" $exec_line &
-app=$!
-if window=$(wait_for_main_window); then
-    quit_through_menu "$app" "$window" || status=1
+echo "== the package's own tests (autopkgtest): installed, started from its launcher, purged"
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+if [ "$release" = bookworm ]; then
+    # Debian 12's autopkgtest has no testbed that needs no root: Debian 13's runs a bookworm one.
+    tester=(bash "$root/scripts/debian-13.sh" bash tests/package_tests.sh)
 else
-    fail "the installed program shows no main window"
+    tester=(bash "$root/tests/package_tests.sh")
 fi
-in_root --purge zav >>"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg cannot remove the package"; }
-left=$(cd "$fs" && find . -path ./var/lib/dpkg -prune -o -print | grep -v -x -e . -e ./var -e ./var/lib || true)
-[ -z "$left" ] || fail "left behind after removal: $left"
+(cd "$root" && "${tester[@]}" "$release" "$(ls "$first"/zav_*_"$arch".changes)") >"$work/autopkgtest.log" 2>&1 ||
+    { tail -n 40 "$work/autopkgtest.log"; fail "the package's own tests failed under autopkgtest"; }
+grep -E '^(installed-program|removed-cleanly) ' "$work/autopkgtest.log" | sort -u
 
 [ "$status" -eq 0 ] && echo "the Debian package builds the same twice, passes lintian and hardening-check, installs, starts and goes"
 exit "$status"
