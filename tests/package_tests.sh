@@ -21,8 +21,8 @@ fi
 
 if [ -z "$(find "$tarball" -mmin -1440 2>/dev/null)" ]; then
     # Debian's archive as this machine's apt reads it, for the packages' release.
-    mirror=$(apt-get indextargets --format '$(TRUSTED) $(ORIGIN) $(SITE)' 'Identifier: Packages' |
-        sed -n 's/^yes Debian //p' | head -n 1)
+    mirror=$(bash -c "source '$(dirname "$0")/../scripts/lib/apt-sources.sh' && debian_archive_entries" |
+        awk 'NR == 1 { print $1 }')
     [ -n "$mirror" ] || { echo "FAIL: apt knows no Debian archive here to make the testbed from"; exit 1; }
     mkdir -p "$cache"
     echo "making the $release testbed with mmdebstrap from $mirror"

@@ -1,10 +1,9 @@
 # Run after zav is linked for the web (cmake -P): puts the page's files into PAGE_DIR, then the
-# service worker, which names every file it keeps and a digest of them all, so that each version
-# of the page is kept whole, apart from the others.
+# service worker, which names every file it keeps (KEPT, comma-separated, from web/CMakeLists.txt)
+# and a digest of them all, so that each version of the page is kept whole, apart from the others.
 file(MAKE_DIRECTORY ${PAGE_DIR})
 configure_file(${SOURCE_DIR}/index.html.in ${PAGE_DIR}/index.html @ONLY)
-set(kept index.html zav-page.js zav-page.css manifest.webmanifest zav.js zav.wasm
-  title.bmp title@2x.png zav-32.png zav-128.png zav-256.png LICENSE.txt THIRD-PARTY-NOTICES.txt)
+string(REPLACE "," ";" kept "${KEPT}")
 file(COPY ${SOURCE_DIR}/zav-page.js ${SOURCE_DIR}/zav-page.css ${SOURCE_DIR}/manifest.webmanifest
   ${PROGRAM_DIR}/zav.js ${PROGRAM_DIR}/zav.wasm
   ${IMAGES_DIR}/title.bmp ${IMAGES_DIR}/title@2x.png ${IMAGES_DIR}/zav-32.png ${IMAGES_DIR}/zav-128.png
