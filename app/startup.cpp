@@ -64,3 +64,8 @@ void ApplicationWindows::Close(WindowId window)
 {
     Form(window).close();
 }
+
+void ApplicationWindows::FocusResults()
+{
+    Form1.FocusResults();
+}

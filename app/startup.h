@@ -21,6 +21,7 @@ public:
     void Redraw() override;
     void ShowModal(WindowId dialog) override;
     void Close(WindowId window) override;
+    void FocusResults() override;
 
     ProgramCore Core;
     TForm1 Form1;

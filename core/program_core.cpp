@@ -4,6 +4,8 @@
 #include "search_state.h"
 #include "solving_command.h"
 
+#include <cctype>
+
 namespace {
 constexpr std::string_view SearchRunningText = "Recherche des solutions en cours ...";
 constexpr std::string_view SearchEndedText = "Recherche des solutions terminée.";
@@ -124,6 +126,9 @@ void ProgramCore::RunSolvingCommand(MenuId puzzleMenu, const SolvingCommand& com
     statusText_ = SearchEndedText;
     menuEnabled_[Index(puzzleMenu)] = true;
     frontEnd_.Redraw();
+    // The results are the window's one control: a keyboard user reads the count, selects and
+    // copies straight after the command, without first moving the focus there.
+    frontEnd_.FocusResults();
 }
 
 void ProgramCore::SetAllDifferentChecked(bool checked)
@@ -139,8 +144,38 @@ void ProgramCore::PressOk(WindowId dialog)
     frontEnd_.Close(dialog);
 }
 
-bool ProgramCore::EscapeCloses(WindowId dialog)
+DialogKeyAction ProgramCore::KeyInDialog(WindowId dialog, DialogKey key, std::string_view focusedControl)
 {
-    // The constraints dialog is left by its OK button or its close button only.
-    return dialog != WindowId::Form3;
+    const bool okFocused = focusedControl == "Button1";
+    switch (key) {
+    case DialogKey::Escape:
+        // The constraints dialog is left by its OK button or its close button only.
+        return dialog == WindowId::Form3 ? DialogKeyAction::Nothing : DialogKeyAction::Close;
+    case DialogKey::Enter:
+        // Only OK applies the constraints: Enter elsewhere must not apply a half-made choice.
+        return okFocused ? DialogKeyAction::PressOk : DialogKeyAction::Nothing;
+    case DialogKey::Space:
+        return okFocused ? DialogKeyAction::PressOk : DialogKeyAction::ControlOwn;
+    }
+    return DialogKeyAction::Nothing;
+}
+
+std::optional<std::string_view> ProgramCore::AccessKeyControl(WindowId dialog, char letter)
+{
+    const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (key == 0 || dialog == WindowId::Form1) {
+        return std::nullopt;
+    }
+    for (const ControlText& control : Window(dialog).Controls) {
+        if (control.Kind == ControlKind::Button && AccessKey(control.Caption) == key) {
+            return control.Name;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ProgramCore::ControlFixed(WindowId window, std::string_view control)
+{
+    // The letters' domain is not a choice the program offers.
+    return window == WindowId::Form3 && control == "CheckBox2";
 }

@@ -3,7 +3,9 @@
 #include "window_texts.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class ResultsArea;
 struct SolvingCommand;
@@ -22,6 +24,19 @@ public:
     virtual void ShowModal(WindowId dialog) = 0;
     // Closes a window; closing the main window ends the program.
     virtual void Close(WindowId window) = 0;
+    // Gives the results the focus, the view at their end, where the completion line is.
+    virtual void FocusResults() = 0;
+};
+
+// The keys a dialog answers whatever control has the focus.
+enum class DialogKey { Enter, Space, Escape };
+
+// What a dialog does with such a key.
+enum class DialogKeyAction {
+    Nothing,    // the key is taken and does nothing
+    PressOk,    // as a click on the OK button
+    Close,      // the dialog closes, applying nothing
+    ControlOwn, // the focused control does what it does with it (Space toggles a check box)
 };
 
 // The program without any window toolkit: what its windows show and what each user action does.
@@ -51,8 +66,12 @@ public:
     // The OK button (Button1) of a dialog: the constraints dialog applies its choice, then
     // either dialog closes.
     void PressOk(WindowId dialog);
-    // Whether Escape closes this dialog (applying nothing) or does nothing.
-    static bool EscapeCloses(WindowId dialog);
+    // What a key does in a dialog with this control focused (its object name).
+    static DialogKeyAction KeyInDialog(WindowId dialog, DialogKey key, std::string_view focusedControl);
+    // The control of a dialog that an access-key chord (Alt + the letter) focuses and presses.
+    static std::optional<std::string_view> AccessKeyControl(WindowId dialog, char letter);
+    // A control that only states something: always checked, never changed nor focused.
+    static bool ControlFixed(WindowId window, std::string_view control);
 
     // Whether the letters of SEND+MORE=MONEY must take different digits: records the rule for
     // the searches and offers the commands that fit it, either the three strategies or only the

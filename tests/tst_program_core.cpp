@@ -12,6 +12,8 @@
 Q_DECLARE_METATYPE(ItemId)
 Q_DECLARE_METATYPE(MenuId)
 Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(DialogKey)
+Q_DECLARE_METATYPE(DialogKeyAction)
 Q_DECLARE_METATYPE(const SolvingCommand*)
 
 namespace {
@@ -37,12 +39,19 @@ public:
     }
     void ShowModal(WindowId dialog) override { shown.push_back(dialog); }
     void Close(WindowId window) override { closed.push_back(window); }
+    // When the results were given the focus: after how many drawings, with the search over.
+    void FocusResults() override
+    {
+        QVERIFY(!core->SearchRunning());
+        resultsFocused.push_back(drawings.size());
+    }
 
     const ProgramCore* core = nullptr;
     TextResultsArea results;
     std::vector<Drawing> drawings;
     std::vector<WindowId> shown;
     std::vector<WindowId> closed;
+    std::vector<std::size_t> resultsFocused;
 };
 
 const std::vector<ItemId> CryptarithmStrategies{ItemId::Mthode11, ItemId::Mthode21, ItemId::Mthode31};
@@ -150,6 +159,8 @@ private slots:
         QVERIFY(sawRunning);
         const auto& last = frontEnd_->drawings.back();
         QVERIFY(!last.searchRunning);
+        // The results take the focus once, when the last line is there to read.
+        QCOMPARE(frontEnd_->resultsFocused, std::vector<std::size_t>{frontEnd_->drawings.size()});
         QCOMPARE(last.status, std::string("Recherche des solutions terminée."));
         QVERIFY(core_->MenuEnabled(menu));
         QVERIFY(core_->ResultsShown());
@@ -177,6 +188,7 @@ private slots:
         frontEnd_->drawings.clear();
         core_->Choose(item);
         QVERIFY(frontEnd_->drawings.empty());
+        QVERIFY(frontEnd_->resultsFocused.empty());
         QCOMPARE(frontEnd_->results.Text(), std::string());
         QVERIFY(!core_->ResultsShown());
     }
@@ -210,7 +222,6 @@ private slots:
         // The dialog closed by its close button: the core hears nothing more.
         VerifyCryptarithmItems(true);
         QVERIFY(!core_->AllDifferentChecked()); // shown unchecked at the next opening
-        QVERIFY(!ProgramCore::EscapeCloses(WindowId::Form3));
     }
 
     void otherItems_data()
@@ -231,6 +242,7 @@ private slots:
         QCOMPARE(QList<WindowId>(frontEnd_->shown.begin(), frontEnd_->shown.end()), shown);
         QCOMPARE(QList<WindowId>(frontEnd_->closed.begin(), frontEnd_->closed.end()), closed);
         QVERIFY(!core_->ResultsShown());
+        QVERIFY(frontEnd_->resultsFocused.empty());
     }
 
     void aboutBoxOkOnlyCloses()
@@ -239,7 +251,79 @@ private slots:
         core_->PressOk(WindowId::Form2);
         QCOMPARE(frontEnd_->closed, std::vector<WindowId>{WindowId::Form2});
         VerifyCryptarithmItems(true);
-        QVERIFY(ProgramCore::EscapeCloses(WindowId::Form2));
+    }
+
+    // Every key a dialog answers, with each control that can have the focus there: only OK
+    // applies the constraints, Escape leaves the constraints dialog open and closes the About box.
+    void keyInDialog_data()
+    {
+        QTest::addColumn<WindowId>("dialog");
+        QTest::addColumn<DialogKey>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<DialogKeyAction>("action");
+        using enum DialogKey;
+        using enum DialogKeyAction;
+        QTest::newRow("constraints, Enter on OK") << WindowId::Form3 << Enter << "Button1" << PressOk;
+        QTest::newRow("constraints, Enter on the check box") << WindowId::Form3 << Enter << "CheckBox1" << Nothing;
+        QTest::newRow("constraints, Enter with no focus") << WindowId::Form3 << Enter << "" << Nothing;
+        QTest::newRow("constraints, Space on OK") << WindowId::Form3 << Space << "Button1" << PressOk;
+        QTest::newRow("constraints, Space on the check box") << WindowId::Form3 << Space << "CheckBox1" << ControlOwn;
+        QTest::newRow("constraints, Escape on OK") << WindowId::Form3 << Escape << "Button1" << Nothing;
+        QTest::newRow("constraints, Escape on the check box") << WindowId::Form3 << Escape << "CheckBox1" << Nothing;
+        QTest::newRow("About, Enter on OK") << WindowId::Form2 << Enter << "Button1" << PressOk;
+        QTest::newRow("About, Space on OK") << WindowId::Form2 << Space << "Button1" << PressOk;
+        QTest::newRow("About, Escape on OK") << WindowId::Form2 << Escape << "Button1" << Close;
+        QTest::newRow("About, Escape with no focus") << WindowId::Form2 << Escape << "" << Close;
+    }
+    void keyInDialog()
+    {
+        QFETCH(WindowId, dialog);
+        QFETCH(DialogKey, key);
+        QFETCH(QString, focused);
+        QFETCH(DialogKeyAction, action);
+        QCOMPARE(ProgramCore::KeyInDialog(dialog, key, focused.toStdString()), action);
+    }
+
+    // Alt + a letter in a dialog: the control whose caption marks it, else nothing; any
+    // character a keyboard can type is safe to ask about.
+    void accessKeyInDialog_data()
+    {
+        QTest::addColumn<WindowId>("dialog");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("constraints, o") << WindowId::Form3 << 'o' << "Button1";
+        QTest::newRow("constraints, O") << WindowId::Form3 << 'O' << "Button1";
+        QTest::newRow("About, o") << WindowId::Form2 << 'o' << "Button1";
+        QTest::newRow("constraints, t (a check box's first letter, not marked)") << WindowId::Form3 << 't' << "";
+        QTest::newRow("About, a double quote") << WindowId::Form2 << '"' << "";
+        QTest::newRow("About, nothing") << WindowId::Form2 << '\0' << "";
+        QTest::newRow("the main window") << WindowId::Form1 << 'f' << "";
+    }
+    void accessKeyInDialog()
+    {
+        QFETCH(WindowId, dialog);
+        QFETCH(char, letter);
+        QFETCH(QString, control);
+        const std::optional<std::string_view> found = ProgramCore::AccessKeyControl(dialog, letter);
+        QCOMPARE(found ? QString::fromUtf8(found->data(), static_cast<qsizetype>(found->size())) : QString(), control);
+    }
+
+    void fixedControls_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("the domain") << WindowId::Form3 << "CheckBox2" << true;
+        QTest::newRow("distinct letters") << WindowId::Form3 << "CheckBox1" << false;
+        QTest::newRow("the constraints' OK") << WindowId::Form3 << "Button1" << false;
+        QTest::newRow("the About box's OK") << WindowId::Form2 << "Button1" << false;
+    }
+    void fixedControls()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(QString, control);
+        QFETCH(bool, fixed);
+        QCOMPARE(ProgramCore::ControlFixed(window, control.toStdString()), fixed);
     }
 
     void accessKeys_data()

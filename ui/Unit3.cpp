@@ -1,11 +1,11 @@
 #include "Unit3.h"
 
+#include "dialog_keys.h"
 #include "form_look.h"
 #include "program_core.h"
 #include "window_texts.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -17,6 +17,10 @@ Widget* AddControl(QWidget* dialog, const char* name)
     auto* control = new Widget(Text(text.Caption), dialog);
     control->setObjectName(Text(text.Name));
     control->setGeometry(text.Geometry.X, text.Geometry.Y, text.Geometry.Width, text.Geometry.Height);
+    if (ProgramCore::ControlFixed(WindowId::Form3, text.Name)) {
+        control->setChecked(true);
+        control->setEnabled(false);
+    }
     return control;
 }
 
@@ -38,10 +42,7 @@ TForm3::TForm3(QWidget& mainWindow, ProgramCore& core)
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     CheckBox1 = AddControl<QCheckBox>(this, "CheckBox1");
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { core_.SetAllDifferentChecked(checked); });
-    // States the domain; the letters can take no other.
     CheckBox2 = AddControl<QCheckBox>(this, "CheckBox2");
-    CheckBox2->setChecked(true);
-    CheckBox2->setEnabled(false);
 
     setTabOrder(Button1, CheckBox1);
     setTabOrder(CheckBox1, CheckBox2);
@@ -62,13 +63,7 @@ void TForm3::Button1Click()
 
 void TForm3::keyPressEvent(QKeyEvent* event)
 {
-    // Only the OK button applies: Enter would press OK from any control, so it does nothing
-    // unless OK itself has the focus; Escape does what the core says of this dialog.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if ((event->key() == Qt::Key_Escape && !ProgramCore::EscapeCloses(WindowId::Form3))
-        || (enter && focusWidget() != Button1)) {
-        event->accept();
-        return;
+    if (!AnswerDialogKey(*this, WindowId::Form3, *Button1, *event)) {
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }

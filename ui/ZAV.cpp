@@ -115,9 +115,6 @@ void TForm1::Redraw()
     if (searchBatchOpen_ && !core_.SearchRunning()) {
         searchBatch_.endEditBlock();
         searchBatchOpen_ = false;
-        // The caret goes after the last line and the view with it, as when a text control gets
-        // a line added: the completion line with the count is what the user looks for.
-        Memo1->moveCursor(QTextCursor::End);
     }
     for (const MenuText& menu : MainMenu()) {
         menus_[static_cast<std::size_t>(menu.Id)]->menuAction()->setEnabled(core_.MenuEnabled(menu.Id));
@@ -128,11 +125,16 @@ void TForm1::Redraw()
     Memo1->setVisible(core_.ResultsShown());
     statusText_->setText(Text(core_.StatusText()));
     if (core_.SearchRunning() && !searchBatchOpen_) {
-        // The results are the window's one control: a keyboard user selects and copies them
-        // straight after the command, without first moving the focus there.
-        Memo1->setFocus(Qt::OtherFocusReason);
         searchBatch_ = QTextCursor(Memo1->document());
         searchBatch_.beginEditBlock();
         searchBatchOpen_ = true;
     }
+}
+
+void TForm1::FocusResults()
+{
+    // The caret goes after the last line and the view with it, as when a text control gets a
+    // line added: the completion line with the count is what the user looks for.
+    Memo1->setFocus(Qt::OtherFocusReason);
+    Memo1->moveCursor(QTextCursor::End);
 }

@@ -1,5 +1,6 @@
 #include "ZAV2.h"
 
+#include "dialog_keys.h"
 #include "form_look.h"
 #include "program_core.h"
 #include "window_texts.h"
@@ -118,6 +119,13 @@ void TForm2::showEvent(QShowEvent* event)
         contentLoaded_ = true;
     }
     QDialog::showEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (!AnswerDialogKey(*this, WindowId::Form2, *Button1, *event)) {
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void TForm2::Button1Click()

@@ -1,8 +1,8 @@
-# Run after zav is linked for the web (cmake -P): puts the page's files into PAGE_DIR, then the
-# service worker, which names every file it keeps (KEPT, comma-separated, from web/CMakeLists.txt)
-# and a digest of them all, so that each version of the page is kept whole, apart from the others.
+# Run after zav is linked for the web (cmake -P): puts the page's files into PAGE_DIR. The page
+# asks for its code by addresses that carry each file's digest, so that a browser's or a host's
+# cache never pairs two versions' files; the service worker names every file it keeps (KEPT,
+# comma-separated, from web/CMakeLists.txt) with its SHA-256, and a digest of them all.
 file(MAKE_DIRECTORY ${PAGE_DIR})
-configure_file(${SOURCE_DIR}/index.html.in ${PAGE_DIR}/index.html @ONLY)
 string(REPLACE "," ";" kept "${KEPT}")
 file(COPY ${SOURCE_DIR}/zav-page.js ${SOURCE_DIR}/zav-page.css ${SOURCE_DIR}/manifest.webmanifest
   ${PROGRAM_DIR}/zav.js ${PROGRAM_DIR}/zav.wasm
@@ -10,16 +10,33 @@ file(COPY ${SOURCE_DIR}/zav-page.js ${SOURCE_DIR}/zav-page.css ${SOURCE_DIR}/man
   ${IMAGES_DIR}/zav-256.png ${NOTICES_DIR}/LICENSE.txt ${NOTICES_DIR}/THIRD-PARTY-NOTICES.txt
   DESTINATION ${PAGE_DIR})
 
+# A versioned address: the file's name and the start of its SHA-256.
+function(versioned_address file variable)
+  file(SHA256 ${PAGE_DIR}/${file} digest)
+  string(SUBSTRING ${digest} 0 16 digest)
+  set(${variable} "${file}?v=${digest}" PARENT_SCOPE)
+endfunction()
+versioned_address(zav.js ZAV_JS)
+versioned_address(zav.wasm ZAV_WASM)
+versioned_address(zav-page.js ZAV_PAGE_JS)
+versioned_address(zav-page.css ZAV_PAGE_CSS)
+configure_file(${SOURCE_DIR}/index.html.in ${PAGE_DIR}/index.html @ONLY)
+
 set(digests "")
+set(files "")
 foreach(file IN LISTS kept)
   file(SHA256 ${PAGE_DIR}/${file} digest)
   string(APPEND digests "${file} ${digest}\n")
+  set(address ${file})
+  if(file STREQUAL "index.html")
+    set(address "./") # the page's own address stands for index.html
+  elseif(file MATCHES "^(zav\\.js|zav\\.wasm|zav-page\\.js|zav-page\\.css)$")
+    versioned_address(${file} address)
+  endif()
+  list(APPEND files "[\"${address}\", \"${digest}\"]")
 endforeach()
 string(SHA256 ZAV_PAGE_DIGEST "${digests}")
 string(SUBSTRING ${ZAV_PAGE_DIGEST} 0 16 ZAV_PAGE_DIGEST)
-# The page's own address stands for index.html.
-list(TRANSFORM kept REPLACE "^index.html$" "./")
-list(TRANSFORM kept PREPEND "\"")
-list(TRANSFORM kept APPEND "\"")
-list(JOIN kept ", " ZAV_PAGE_FILES)
+list(JOIN files ",\n    " ZAV_PAGE_FILES)
+set(ZAV_PAGE_FILES "\n    ${ZAV_PAGE_FILES}\n")
 configure_file(${SOURCE_DIR}/sw.js.in ${PAGE_DIR}/sw.js @ONLY)

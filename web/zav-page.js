@@ -2,25 +2,35 @@
 // elements (a menu bar with menus, a read-only text, a status line, modal dialogs), and the
 // user's actions passed back to the core (zav.js and zav.wasm, compiled from the same C++ as the
 // desktop program). It holds no rule of the program: which commands are offered, what they
-// write and what the dialogs apply are the core's.
+// write, what a key does in a dialog and what the dialogs apply are the core's.
 "use strict";
 (() => {
-    const FORM1 = 0, FORM2 = 1, FORM3 = 2;
+    const FORM1 = 0;
+    // The core's numbers for the keys a dialog answers and for what it does with them.
+    const DIALOG_KEYS = {Enter: 0, " ": 1, Escape: 2};
+    const NOTHING = 0, CLOSE = 2;
     const isMac = navigator.userAgentData?.platform === "macOS" || /^Mac/.test(navigator.platform);
     const desktop = document.getElementById("desktop");
+    // The versioned address of each file the page loads, from index.html, so that a page never
+    // pairs its files with another version's.
+    const fileAddresses = JSON.parse(document.documentElement.dataset.files || "{}");
 
     let core = null;
     let text = null;            // what the windows are made of, from the core
     let layoutMap = null;       // the keyboard layout's letter on each key, where the browser tells
-    let searchRan = false;      // a search ran during the current action
-    const windows = new Map();  // window id: its element
+    const windows = new Map();  // window id: {element, description, controls: [element or null]}
     const menus = [];           // {top, list, items: [{element, id, key}], key, id}
-    let memo, statusBar, allDifferent;
-    let inMenuBar = false;      // the keys go to the menu bar
-    let focusBeforeMenus = null;
+    let menuBar, memo, statusBar, allDifferent;
     let altAlone = false;       // Alt (Option) pressed with no other key yet
-    const focusBeforeDialog = new Map();
-    const lastFocusInDialog = new Map();
+    // Every listener the page adds to the document and the window, removed with the main window.
+    const listening = new AbortController();
+
+    // The menu bar's state, which the drawing follows: the menu open (its index, or -1) and the
+    // control outside the menu bar that has the focus back when the user leaves it. Whether the
+    // user is in the menu bar is where the focus is, never a flag of its own.
+    const menuState = {open: -1, focusBack: null};
+    // Where the focus goes back when a dialog closes, and the control it had in each dialog.
+    const dialogState = new Map(); // window id: {opened, focusBack, lastFocused}
 
     // ---- Building the windows -------------------------------------------------------------
 
@@ -79,13 +89,22 @@
                                style: {width: window.width + "px", height: window.height + "px"}});
     }
 
+    // Alt + letter where the keyboard can type that chord: everywhere but on a Mac whose browser
+    // does not tell the layout's letters (there Option alone, then the letter, is the way in).
+    function drawKeyShortcuts() {
+        const chordsWork = !isMac || layoutMap !== null;
+        for (const menu of menus) {
+            if (chordsWork) menu.top.setAttribute("aria-keyshortcuts", `Alt+${menu.key.toUpperCase()}`);
+            else menu.top.removeAttribute("aria-keyshortcuts");
+        }
+    }
+
     function buildMainWindow(window) {
-        const bar = element("ul", {className: "menu-bar", role: "menubar", id: "MainMenu1",
-                                   "aria-label": plain(window.caption)});
+        menuBar = element("ul", {className: "menu-bar", role: "menubar", id: "MainMenu1",
+                                 "aria-label": plain(window.caption)});
         for (const menu of text.menus) {
             const top = element("span", {role: "menuitem", id: menu.name, tabindex: menus.length ? -1 : 0,
-                                         "aria-haspopup": "menu", "aria-expanded": "false",
-                                         "aria-keyshortcuts": `Alt+${menu.accessKey.toUpperCase()}`},
+                                         "aria-haspopup": "menu", "aria-expanded": "false"},
                                 ...captionNodes(menu.caption));
             const list = element("ul", {role: "menu", id: `${menu.name}-menu`, "aria-labelledby": menu.name,
                                         hidden: true});
@@ -96,41 +115,35 @@
                 const entryItem = {id: item.id, key: item.accessKey, element: itemElement};
                 list.append(element("li", {role: "none"}, itemElement));
                 entry.items.push(entryItem);
-                itemElement.addEventListener("click", () => chooseItem(entry, entryItem));
+                itemElement.addEventListener("click", () => chooseItem(entryItem));
             }
             const index = menus.length;
             top.addEventListener("click", () => {
-                if (entry.top.getAttribute("aria-expanded") === "true") {
-                    closeMenus();
+                if (menuState.open === index) {
+                    setOpenMenu(-1);
                     top.focus();
                 } else {
-                    enterMenuBar();
                     openMenu(index, "first");
                 }
             });
             top.addEventListener("pointerenter", event => {
-                if (event.pointerType === "mouse" && menus.some(m => m.top.getAttribute("aria-expanded") === "true")
-                    && entry.top.getAttribute("aria-expanded") !== "true") {
+                if (event.pointerType === "mouse" && menuState.open >= 0 && menuState.open !== index) {
                     openMenu(index, "none");
-                    top.focus();
                 }
             });
-            bar.append(element("li", {role: "none"}, top, list));
+            menuBar.append(element("li", {role: "none"}, top, list));
             menus.push(entry);
         }
-        // Reached by Tab too, like any other control of the page.
-        bar.addEventListener("focusin", event => {
-            if (!inMenuBar) {
-                inMenuBar = true;
-                focusBeforeMenus = event.relatedTarget;
-            }
+        drawKeyShortcuts();
+        // The menu bar is entered by keys, by Tab and by the pointer alike: the control the focus
+        // came from is where it goes back.
+        menuBar.addEventListener("focusin", event => {
+            if (!menuBar.contains(event.relatedTarget)) menuState.focusBack = event.relatedTarget;
         });
-        bar.addEventListener("focusout", event => {
-            if (!bar.contains(event.relatedTarget)) {
-                closeMenus();
-                inMenuBar = false;
-            }
+        menuBar.addEventListener("focusout", event => {
+            if (!menuBar.contains(event.relatedTarget)) setOpenMenu(-1);
         });
+        menuBar.addEventListener("keydown", menuBarKey);
 
         const area = client(window);
         for (const control of window.controls) {
@@ -146,29 +159,30 @@
             }
         }
         memo.addEventListener("keydown", resultsKey);
-        return element("section", {className: "window", id: window.name, "aria-labelledby": `${window.name}-caption`},
-                       titleBar(window, "h1", false), bar, area);
+        return {element: element("section", {className: "window", id: window.name,
+                                             "aria-labelledby": `${window.name}-caption`},
+                                 titleBar(window, "h1", false), menuBar, area),
+                description: window, controls: []};
     }
 
     function buildDialog(window) {
         const area = client(window);
+        const controls = [];
         for (const control of window.controls) {
             const style = place(control);
+            let made = null;
             if (control.kind === "button") {
-                const button = element("button", {type: "button", id: control.name, style,
-                                                  "data-access-key": control.accessKey},
-                                       ...captionNodes(control.caption));
-                button.addEventListener("click", () => core._zav_press_ok(window.id));
-                area.append(button);
+                made = element("button", {type: "button", id: control.name, style}, ...captionNodes(control.caption));
+                made.addEventListener("click", () => core._zav_press_ok(window.id));
+                area.append(made);
             } else if (control.kind === "checkbox") {
-                // CheckBox2 only states the domain: always checked, never changed.
-                const fixed = control.name === "CheckBox2";
-                const box = element("input", {type: "checkbox", id: control.name, checked: true, disabled: fixed});
-                if (!fixed) {
-                    allDifferent = box;
-                    box.addEventListener("change", () => core._zav_set_all_different_checked(box.checked ? 1 : 0));
+                made = element("input", {type: "checkbox", id: control.name, checked: true, disabled: control.fixed});
+                if (!control.fixed) {
+                    allDifferent = made;
+                    made.addEventListener("change", () => core._zav_set_all_different_checked(made.checked ? 1 : 0));
                 }
-                area.append(element("label", {className: fixed ? "disabled" : null, style}, box, plain(control.caption)));
+                area.append(element("label", {className: control.fixed ? "disabled" : null, style}, made,
+                                    plain(control.caption)));
             } else if (control.kind === "label") {
                 area.append(element("div", {className: "label", id: control.name,
                                             style: {...style, ...fontStyle(control.font)}}, control.caption));
@@ -182,88 +196,130 @@
             } else if (control.kind === "line") {
                 area.append(element("hr", {className: "bevel-line", id: control.name, style}));
             }
+            controls.push(made);
         }
-        const dialog = element("dialog", {className: "window", id: window.name,
+        // closedby="none": neither Escape nor a click outside closes it by the browser's own doing;
+        // what Escape does is the core's (dialogKey).
+        const dialog = element("dialog", {className: "window", id: window.name, closedby: "none",
                                           "aria-labelledby": `${window.name}-caption`},
                                titleBar(window, "h2", true), area);
-        dialog.addEventListener("cancel", event => event.preventDefault()); // Escape: see dialogKey
+        dialog.addEventListener("cancel", event => event.preventDefault());
+        // Closed by the browser all the same (one that lets a close request through): the focus
+        // still goes back where it was.
+        dialog.addEventListener("close", () => focusBackFrom(window.id));
         // The control that has the focus when the dialog closes has it again at the next opening.
-        area.addEventListener("focusin", event => lastFocusInDialog.set(window.id, event.target));
-        dialog.addEventListener("keydown", event => dialogKey(event, window));
-        return dialog;
+        area.addEventListener("focusin", event => { dialogState.get(window.id).lastFocused = event.target; });
+        dialogState.set(window.id, {opened: false, focusBack: null, lastFocused: null});
+        return {element: dialog, description: window, controls};
     }
 
     // ---- Drawing the core's state ---------------------------------------------------------
 
     function redraw() {
         const state = JSON.parse(core.UTF8ToString(core._zav_state()));
-        state.menus.forEach((menuState, m) => {
+        state.menus.forEach((menuShown, m) => {
             const menu = menus[m];
-            menu.top.setAttribute("aria-disabled", String(!menuState.enabled));
-            menuState.items.forEach((enabled, i) => menu.items[i].element.setAttribute("aria-disabled", String(!enabled)));
+            menu.enabled = menuShown.enabled;
+            menu.top.setAttribute("aria-disabled", String(!menuShown.enabled));
+            menuShown.items.forEach((enabled, i) => {
+                menu.items[i].enabled = enabled;
+                menu.items[i].element.setAttribute("aria-disabled", String(!enabled));
+            });
         });
         memo.hidden = !state.resultsShown;
-        const results = core.UTF8ToString(core._zav_results());
-        if (memo.value !== results.replaceAll("\r\n", "\n")) memo.value = results;
+        const results = core.UTF8ToString(core._zav_results()).replaceAll("\r\n", "\n");
+        if (memo.value !== results) memo.value = results;
         if (statusBar.textContent !== state.status) statusBar.textContent = state.status;
         allDifferent.checked = state.allDifferentChecked;
-        if (state.searchRunning) searchRan = true;
+    }
+
+    // A command has ended: the results take the focus, the caret at the start of the completion
+    // line (a screen reader reads that line, not the empty one after it), the view at the end.
+    // The status line is written anew a moment later, so that a screen reader announces it even
+    // when it reads as after the previous command.
+    function focusResults() {
+        memo.focus();
+        const end = memo.value.length - (memo.value.endsWith("\n") ? 1 : 0);
+        const lastLine = memo.value.lastIndexOf("\n", end - 1) + 1;
+        memo.setSelectionRange(lastLine, lastLine);
+        memo.scrollTop = memo.scrollHeight;
+        const status = statusBar.textContent;
+        statusBar.textContent = "";
+        setTimeout(() => {
+            if (statusBar.textContent === "") statusBar.textContent = status;
+        }, 150);
     }
 
     // ---- Menus ----------------------------------------------------------------------------
 
-    function enterMenuBar(index = 0) {
-        if (!inMenuBar) {
-            focusBeforeMenus = document.activeElement;
-            inMenuBar = true;
-        }
+    function setOpenMenu(index) {
+        menuState.open = index;
+        menus.forEach((menu, i) => {
+            const open = i === index;
+            menu.top.setAttribute("aria-expanded", String(open));
+            menu.list.hidden = !open;
+            menu.list.style.left = "";
+            if (open) keepOnScreen(menu.list);
+        });
+    }
+
+    // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
+    function keepOnScreen(list) {
+        const zoom = parseFloat(windows.get(FORM1).element.style.zoom) || 1;
+        const overflow = list.getBoundingClientRect().right - (document.documentElement.clientWidth - 4);
+        if (overflow > 0) list.style.left = `${-overflow / zoom}px`;
+    }
+
+    function focusTop(index) {
+        // Entered by keys: the focus goes back to where it was (focusin tells the same, but only
+        // in a window that has the system's focus).
+        if (!menuBar.contains(document.activeElement)) menuState.focusBack = document.activeElement;
+        menus.forEach((menu, i) => { menu.top.tabIndex = i === index ? 0 : -1; });
         menus[index].top.focus();
     }
 
-    function leaveMenuBar() {
-        closeMenus();
-        inMenuBar = false;
-        const back = focusBeforeMenus;
-        focusBeforeMenus = null;
-        if (back && back !== document.body && back.isConnected && !back.hidden) back.focus();
-        else document.activeElement?.blur();
-    }
-
     function openMenu(index, focus) {
-        const menu = menus[index];
-        if (menu.top.getAttribute("aria-disabled") === "true") return;
-        closeMenus();
-        menus.forEach(m => m.top.tabIndex = -1);
-        menu.top.tabIndex = 0;
-        menu.top.setAttribute("aria-expanded", "true");
-        menu.list.hidden = false;
-        if (focus === "first") menu.items[0].element.focus();
-        else if (focus === "last") menu.items.at(-1).element.focus();
+        if (!menus[index].enabled) return;
+        focusTop(index);
+        setOpenMenu(index);
+        const items = menus[index].items;
+        if (focus === "first") items[0].element.focus();
+        else if (focus === "last") items.at(-1).element.focus();
     }
 
-    function closeMenus() {
-        for (const menu of menus) {
-            menu.top.setAttribute("aria-expanded", "false");
-            menu.list.hidden = true;
+    function focusUsable(target) {
+        return target && target !== document.body && target.isConnected && target.checkVisibility();
+    }
+
+    // Gives the focus back to a control, or to nothing. A browser may still hold the main window
+    // inert for a moment after a dialog closes (Firefox), so the focus is given again then.
+    function giveFocusBack(target) {
+        if (!focusUsable(target)) {
+            document.activeElement?.blur();
+            return;
+        }
+        target.focus();
+        if (document.activeElement !== target) {
+            setTimeout(() => { if (focusUsable(target) && !openDialog()) target.focus(); });
         }
     }
 
-    function openMenuIndex() {
-        return menus.findIndex(m => m.top.getAttribute("aria-expanded") === "true");
+    // Tab, also where an engine names Shift+Tab by its key alone (WebKitGTK's "Unidentified").
+    function isTab(event) {
+        return event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
     }
 
-    function chooseItem(menu, item) {
-        if (item.element.getAttribute("aria-disabled") === "true") return;
+    function leaveMenuBar() {
+        setOpenMenu(-1);
+        const back = menuState.focusBack;
+        menuState.focusBack = null;
+        giveFocusBack(menuBar.contains(back) ? null : back);
+    }
+
+    function chooseItem(item) {
+        if (!item.enabled) return;
         leaveMenuBar();
-        searchRan = false;
         core._zav_choose(item.id);
-        if (searchRan) {
-            // As on the desktop: the results take the focus, the caret and the view at their end,
-            // where the completion line with the count is.
-            memo.focus();
-            memo.setSelectionRange(memo.value.length, memo.value.length);
-            memo.scrollTop = memo.scrollHeight;
-        }
     }
 
     // The letter an access-key chord (Alt, a Mac's Option, plus a key) stands for: the letter the
@@ -281,19 +337,19 @@
         return event.key.toLowerCase();
     }
 
+    // Keys with the focus in the menu bar (WAI-ARIA's menu bar pattern).
     function menuBarKey(event) {
-        const open = openMenuIndex();
+        const open = menuState.open;
         const topIndex = menus.findIndex(m => m.top === document.activeElement);
         const menu = open >= 0 ? menus[open] : null;
         const itemIndex = menu ? menu.items.findIndex(i => i.element === document.activeElement) : -1;
-        const current = open >= 0 ? open : topIndex;
-        const letter = typedLetter(event);
+        const current = open >= 0 ? open : Math.max(topIndex, 0);
         const moveTo = index => {
             const next = (index + menus.length) % menus.length;
             if (open >= 0) openMenu(next, "first");
-            else menus[next].top.focus();
-            menus.forEach((m, i) => m.top.tabIndex = i === next ? 0 : -1);
+            else focusTop(next);
         };
+        if (event.ctrlKey || event.metaKey || (event.altKey && event.key !== "Alt")) return;
         switch (event.key) {
         case "ArrowLeft": moveTo(current - 1); break;
         case "ArrowRight": moveTo(current + 1); break;
@@ -313,32 +369,34 @@
             break;
         case "Enter":
         case " ":
-            if (itemIndex >= 0) chooseItem(menu, menu.items[itemIndex]);
+            if (itemIndex >= 0) chooseItem(menu.items[itemIndex]);
             else openMenu(current, "first");
             break;
         case "Escape":
             if (open >= 0) {
-                closeMenus();
-                menus[open].top.focus();
+                setOpenMenu(-1);
+                focusTop(open);
             } else {
                 leaveMenuBar();
             }
             break;
         case "Tab":
-            closeMenus();
-            inMenuBar = false;
+        case "Unidentified":
+            if (isTab(event)) setOpenMenu(-1);
             return; // the browser moves the focus on
-        default:
+        default: {
+            const letter = typedLetter(event);
             if (!letter) return;
             if (menu && itemIndex >= 0) {
                 const item = menu.items.find(i => i.key === letter);
                 if (!item) break;
-                if (item.element.getAttribute("aria-disabled") === "true") item.element.focus();
-                else chooseItem(menu, item);
+                if (item.enabled) chooseItem(item);
+                else item.element.focus();
             } else {
                 const index = menus.findIndex(m => m.key === letter);
                 if (index >= 0) openMenu(index, "first");
             }
+        }
         }
         event.preventDefault();
     }
@@ -346,66 +404,89 @@
     // ---- Dialogs --------------------------------------------------------------------------
 
     function openDialog() {
-        return [...windows.values()].find(w => w.tagName === "DIALOG" && w.open) ?? null;
+        for (const window of windows.values()) {
+            if (window.element.tagName === "DIALOG" && window.element.open) return window;
+        }
+        return null;
     }
 
     function showModal(id) {
-        const dialog = windows.get(id);
-        focusBeforeDialog.set(id, focusBeforeMenus ?? document.activeElement);
-        dialog.showModal();
+        const window = windows.get(id);
+        const state = dialogState.get(id);
+        state.focusBack = menuState.focusBack ?? document.activeElement;
+        state.opened = true;
+        window.element.showModal();
         fitToScreen();
-        // The control that had the focus when the dialog last closed has it again.
-        const focus = lastFocusInDialog.get(id) ?? dialog.querySelector("button:not(.close), input:not([disabled])");
-        focus.focus();
+        // The control that had the focus when the dialog last closed has it again; the first
+        // that takes the focus, the first time.
+        const first = window.controls.find(control => control && !control.disabled);
+        (state.lastFocused ?? first).focus();
     }
 
     function closeDialog(id) {
-        const dialog = windows.get(id);
+        const dialog = windows.get(id).element;
         if (!dialog.open) return;
         dialog.close();
-        const back = focusBeforeDialog.get(id);
-        if (back && back !== document.body && back.isConnected && !back.hidden) back.focus();
-        else document.activeElement?.blur();
+        focusBackFrom(id);
     }
 
+    // Once for each closing: the focus goes back where it was before the dialog opened.
+    function focusBackFrom(id) {
+        const state = dialogState.get(id);
+        if (!state.opened) return;
+        state.opened = false;
+        const back = state.focusBack;
+        state.focusBack = null;
+        giveFocusBack(back);
+    }
+
+    // Every key while a dialog is open, wherever the focus is (on the dialog's blank part it is on
+    // the page): the core says what Enter, Space and Escape do with the focused control, and which
+    // control Alt + a letter presses; Tab goes round the dialog's controls; Alt alone and F10,
+    // which would reach the browser's own menu bar, are taken.
     function dialogKey(event, window) {
-        const dialog = windows.get(window.id);
-        if (event.key === "Escape") {
+        const controls = window.controls;
+        const focused = controls.indexOf(document.activeElement);
+        const plainKey = !event.altKey && !event.ctrlKey && !event.metaKey;
+        if (plainKey && event.key in DIALOG_KEYS && !(event.key === " " && event.shiftKey)) {
+            const action = core._zav_key_in_dialog(window.description.id, DIALOG_KEYS[event.key], focused);
             event.preventDefault();
-            if (window.escapeCloses) closeDialog(window.id);
-        } else if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
-            // The focus stays in the dialog: Tab goes round its controls.
-            const stops = [...dialog.querySelectorAll(".client button, .client input:not([disabled])")];
+            if (action === CLOSE) closeDialog(window.description.id);
+            // Pressed here rather than by the browser on the key's release, which not every
+            // engine does for every control (Firefox's check boxes under automation).
+            else if (action !== NOTHING) controls[focused]?.click();
+        } else if (isTab(event) && !event.altKey && !event.ctrlKey && !event.metaKey) {
+            const stops = controls.filter(control => control && !control.disabled);
             const at = stops.indexOf(document.activeElement);
-            const next = stops[(at + (event.shiftKey ? -1 : 1) + stops.length) % stops.length];
+            const step = event.shiftKey ? -1 : 1;
+            const next = at < 0 ? (event.shiftKey ? stops.at(-1) : stops[0])
+                                : stops[(at + step + stops.length) % stops.length];
             event.preventDefault();
             next.focus();
+        } else if (event.key === "F10") {
+            event.preventDefault();
         } else {
             const letter = chordLetter(event);
-            const target = letter && dialog.querySelector(`[data-access-key="${letter}"]`);
-            if (target) {
+            const at = letter && letter.length === 1
+                ? core._zav_access_key_control(window.description.id, letter.charCodeAt(0)) : -1;
+            if (at >= 0) {
                 event.preventDefault();
-                target.focus();
-                target.click();
+                controls[at].focus();
+                controls[at].click();
             }
         }
-        event.stopPropagation();
     }
 
     // ---- The results ----------------------------------------------------------------------
 
     // Select all and copy with the platform's own command key (Cmd on a Mac), as in any text;
-    // typing and pasting change nothing, the text being read-only.
+    // typing and pasting change nothing, the text being read-only. Copying is the browser's own;
+    // with nothing selected, nothing is copied and the clipboard keeps what it had.
     function resultsKey(event) {
         const command = isMac ? event.metaKey && !event.ctrlKey : event.ctrlKey && !event.metaKey;
-        if (!command || event.altKey) return;
-        const key = event.key.toLowerCase();
-        if (key === "a") {
+        if (command && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "a") {
             event.preventDefault();
             memo.select();
-        } else if (key === "c" && navigator.clipboard) {
-            event.preventDefault();
-            navigator.clipboard.writeText(memo.value.slice(memo.selectionStart, memo.selectionEnd));
         }
     }
 
@@ -417,51 +498,59 @@
             return;
         }
         altAlone = false;
-        if (openDialog() || event.defaultPrevented) return;
+        const dialog = openDialog();
+        if (dialog) {
+            dialogKey(event, dialog);
+            return;
+        }
+        if (event.defaultPrevented) return;
+        const inMenuBar = menuBar.contains(document.activeElement);
         if (event.key === "F10" && !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
             event.preventDefault();
             if (inMenuBar) leaveMenuBar();
-            else enterMenuBar();
+            else focusTop(0);
             return;
         }
         const letter = chordLetter(event);
-        if (letter) {
-            const index = menus.findIndex(m => m.key === letter);
-            if (index >= 0) {
-                event.preventDefault();
-                enterMenuBar(index);
-                openMenu(index, "first");
-            }
-            return;
+        const index = letter ? menus.findIndex(m => m.key === letter) : -1;
+        if (index >= 0) {
+            event.preventDefault();
+            openMenu(index, "first");
         }
-        if (inMenuBar && document.getElementById("MainMenu1").contains(document.activeElement)) menuBarKey(event);
     }
 
-    // Alt (a Mac's Option) pressed and released alone moves into the menu bar, or out of it.
+    // Alt (a Mac's Option) pressed and released alone moves into the menu bar, or out of it; in a
+    // dialog it does nothing, and never opens the browser's own menu bar.
     function pageKeyUp(event) {
         if (event.key !== "Alt" || !altAlone) return;
         altAlone = false;
-        if (openDialog()) return;
         event.preventDefault();
-        if (inMenuBar) leaveMenuBar();
-        else enterMenuBar();
+        if (openDialog()) return;
+        if (menuBar.contains(document.activeElement)) leaveMenuBar();
+        else focusTop(0);
+    }
+
+    // A tap or click outside the menu bar closes an open menu (a touch screen moves no focus then).
+    function pagePointerDown(event) {
+        if (menuState.open >= 0 && !menuBar.contains(event.target)) setOpenMenu(-1);
     }
 
     // ---- The page -------------------------------------------------------------------------
 
-    // A screen narrower than a window shows the window scaled, whole and without sideways scrolling.
+    // A screen narrower than a window shows the window scaled, whole and without sideways
+    // scrolling; the window's own width is its client area's, whatever the browser would allow.
     function fitToScreen() {
         const room = document.documentElement.clientWidth - 8;
         for (const window of windows.values()) {
-            window.style.zoom = "";
-            const width = window.offsetWidth;
-            if (width > room && width > 0) window.style.zoom = String(room / width);
+            const width = window.description.width + 2;
+            window.element.style.zoom = width > room ? String(room / width) : "";
         }
+        if (menuState.open >= 0) setOpenMenu(menuState.open);
     }
 
     function quit() {
-        const main = windows.get(FORM1);
-        main.remove();
+        listening.abort();
+        windows.get(FORM1).element.remove();
         const again = element("button", {type: "button"}, "Rouvrir ZAV");
         again.addEventListener("click", () => location.reload());
         desktop.append(element("p", {className: "closed-note"}, "ZAV est fermé.", again));
@@ -475,34 +564,41 @@
         for (const window of text.windows) {
             windows.set(window.id, window.id === FORM1 ? buildMainWindow(window) : buildDialog(window));
         }
-        document.getElementById("loading").remove();
-        desktop.append(...windows.values());
+        desktop.append(...[...windows.values()].map(window => window.element));
         redraw();
         fitToScreen();
-        document.addEventListener("keydown", pageKeyDown);
-        document.addEventListener("keyup", pageKeyUp);
-        window.addEventListener("resize", fitToScreen);
-        window.addEventListener("orientationchange", fitToScreen);
+        const options = {signal: listening.signal};
+        document.addEventListener("keydown", pageKeyDown, options);
+        document.addEventListener("keyup", pageKeyUp, options);
+        document.addEventListener("pointerdown", pagePointerDown, options);
+        window.addEventListener("resize", fitToScreen, options);
+        document.getElementById("loading").remove();
         // When the menu bar began to work, in milliseconds from navigation: the tests wait for it
         // and the figures read it.
         document.documentElement.dataset.ready = String(Math.round(performance.now()));
     }
 
     function failed(why) {
+        for (const window of windows.values()) window.element.remove();
         const loading = document.getElementById("loading");
         if (loading) loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
     }
 
-    navigator.keyboard?.getLayoutMap?.().then(map => { layoutMap = map; }, () => {});
+    navigator.keyboard?.getLayoutMap?.().then(map => {
+        layoutMap = map;
+        if (menus.length) drawKeyShortcuts();
+    }, () => {});
     if (typeof createZavCore !== "function") {
         failed("zav.js n’a pas été chargé.");
         return;
     }
     createZavCore({
-        onRedraw: redraw,
-        onShowModal: showModal,
+        locateFile: file => fileAddresses[file] ?? file,
+        onRedraw: () => redraw(),
+        onShowModal: id => showModal(id),
         onClose: id => (id === FORM1 ? quit() : closeDialog(id)),
-    }).then(start, error => failed(String(error?.message ?? error)));
+        onFocusResults: () => focusResults(),
+    }).then(start).catch(error => failed(String(error?.message ?? error)));
     if ("serviceWorker" in navigator) {
         window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
     }

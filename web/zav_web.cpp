@@ -14,6 +14,7 @@
 EM_JS(void, PageRedraw, (), { Module.onRedraw(); });
 EM_JS(void, PageShowModal, (int dialog), { Module.onShowModal(dialog); });
 EM_JS(void, PageClose, (int window), { Module.onClose(window); });
+EM_JS(void, PageFocusResults, (), { Module.onFocusResults(); });
 
 namespace {
 
@@ -23,6 +24,7 @@ public:
     void Redraw() override { PageRedraw(); }
     void ShowModal(WindowId dialog) override { PageShowModal(static_cast<int>(dialog)); }
     void Close(WindowId window) override { PageClose(static_cast<int>(window)); }
+    void FocusResults() override { PageFocusResults(); }
 
     TextResultsArea results;
 };
@@ -133,7 +135,6 @@ void Windows()
         Field("caption", window.Caption);
         Field("width", window.ClientWidth);
         Field("height", window.ClientHeight);
-        Field("escapeCloses", ProgramCore::EscapeCloses(id));
         Field("controls");
         json += '[';
         for (const ControlText& control : window.Controls) {
@@ -146,6 +147,7 @@ void Windows()
             Field("width", control.Geometry.Width);
             Field("height", control.Geometry.Height);
             Font(control.Font);
+            Field("fixed", ProgramCore::ControlFixed(id, control.Name));
             json += '}';
         }
         json += "]}";
@@ -157,6 +159,18 @@ template <class Id>
 bool Valid(int id, Id last)
 {
     return id >= 0 && id <= static_cast<int>(last);
+}
+
+bool ValidDialog(int dialog)
+{
+    return dialog == static_cast<int>(WindowId::Form2) || dialog == static_cast<int>(WindowId::Form3);
+}
+
+// A control of a window by its place in the window's description, as the page numbers them.
+std::string_view ControlName(WindowId window, int control)
+{
+    const auto controls = Window(window).Controls;
+    return control >= 0 && static_cast<std::size_t>(control) < controls.size() ? controls[control].Name : "";
 }
 
 } // namespace
@@ -228,9 +242,39 @@ void zav_set_all_different_checked(int checked)
 
 void zav_press_ok(int dialog)
 {
-    if (dialog == static_cast<int>(WindowId::Form2) || dialog == static_cast<int>(WindowId::Form3)) {
+    if (ValidDialog(dialog)) {
         core->PressOk(static_cast<WindowId>(dialog));
     }
+}
+
+// What a key (DialogKey's number) does in a dialog with a control focused (its place in the
+// window's description, or -1): DialogKeyAction's number; a key or dialog out of range, nothing.
+int zav_key_in_dialog(int dialog, int key, int focusedControl)
+{
+    if (!ValidDialog(dialog) || !Valid(key, DialogKey::Escape)) {
+        return static_cast<int>(DialogKeyAction::Nothing);
+    }
+    const auto window = static_cast<WindowId>(dialog);
+    return static_cast<int>(
+        ProgramCore::KeyInDialog(window, static_cast<DialogKey>(key), ControlName(window, focusedControl)));
+}
+
+// The control (its place in the window's description) that Alt + a character presses in a
+// dialog, or -1; the character is its code, any number at all being safe to send.
+int zav_access_key_control(int dialog, int character)
+{
+    if (!ValidDialog(dialog) || character <= 0 || character > 0x7f) {
+        return -1;
+    }
+    const auto window = static_cast<WindowId>(dialog);
+    const auto name = ProgramCore::AccessKeyControl(window, static_cast<char>(character));
+    const auto controls = Window(window).Controls;
+    for (std::size_t i = 0; name && i < controls.size(); ++i) {
+        if (controls[i].Name == *name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 } // extern "C"

@@ -55,6 +55,16 @@ def wait_until(what, seconds, probe, interval=0.1):
         time.sleep(interval)
 
 
+def stop(process, seconds=10):
+    """Ends a program the tests started: asked first, then killed; waits a bounded time."""
+    process.terminate()
+    try:
+        process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=seconds)
+
+
 class StaticServer:
     """Python's own web server on a free port of 127.0.0.1 (or the one given), serving one folder,
     as docs/web.md serves the page."""
@@ -78,16 +88,13 @@ class StaticServer:
         self.url = address.group(0)
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait(timeout=10)
+        stop(self.process)
 
 
 class Browser:
     """Headless Chromium with one page attached, its console errors collected."""
+    engine = "chromium"
+    can_touch = True
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="zav-chromium-")
@@ -218,10 +225,11 @@ class Browser:
             self.send("Input.dispatchKeyEvent", type=kind, key=name, code=code, windowsVirtualKeyCode=number,
                       modifiers=0)
 
-    def key(self, key, modifiers=0, code=None):
+    def key(self, key, modifiers=0, code=None, commands=()):
         """Presses and releases one key: a character, or a name from KEY_CODES. CODE names the
         physical key where the character alone does not (a Mac's Option+S types "ß" on KeyS; a
-        French keyboard's "a" is on KeyQ)."""
+        French keyboard's "a" is on KeyQ). COMMANDS are the editing commands the key stands for
+        where Chromium's own key bindings are another platform's (a Mac's Cmd+C: "copy")."""
         if len(key) == 1:
             code = code or f"Key{key.upper()}"
             key_code, text = ord(code[-1]), key
@@ -235,7 +243,8 @@ class Browser:
         for _, name, name_code, number in held:
             self.send("Input.dispatchKeyEvent", type="rawKeyDown", key=name, code=name_code,
                       windowsVirtualKeyCode=number, modifiers=modifiers)
-        self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text, **common)
+        self.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown", text=text,
+                  commands=list(commands), **common)
         self.send("Input.dispatchKeyEvent", type="keyUp", **common)
         for _, name, name_code, number in reversed(held):
             self.send("Input.dispatchKeyEvent", type="keyUp", key=name, code=name_code,
@@ -257,6 +266,13 @@ class Browser:
                   mobile=touch, screenWidth=width, screenHeight=height)
         if touch:
             self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def set_viewport(self, width, height, scale=1):
+        """A phone's or a tablet's screen of WIDTH x HEIGHT CSS pixels, touch included."""
+        self.emulate_screen(width, height, touch=True, scale=scale)
+
+    def clear_errors(self):
+        self.events.clear()
 
     def tap(self, x, y):
         """A finger's tap at (x, y), in the page's CSS pixels (also where a phone shows the page

@@ -23,6 +23,7 @@ require(path.resolve(program))({
     onRedraw: () => calls.push("redraw"),
     onShowModal: id => calls.push(`show ${id}`),
     onClose: id => calls.push(`close ${id}`),
+    onFocusResults: () => calls.push("focus results"),
 }).then(core => {
     const json = pointer => JSON.parse(core.UTF8ToString(pointer));
     core._zav_start();
@@ -56,6 +57,7 @@ require(path.resolve(program))({
         const state = json(core._zav_state());
         check(`${name} ends with its status and its menu on`, state.status === "Recherche des solutions terminée."
               && state.resultsShown && state.menus.every(m => m.enabled) && calls.includes("redraw"));
+        check(`${name} gives the results the focus last`, calls.at(-1) === "focus results", calls.join());
     }
 
     calls.length = 0;
@@ -69,6 +71,32 @@ require(path.resolve(program))({
     choose("Rsoudreleproblme1");
     check("Résoudre le problème lists repeated digits",
           results() === reference("send-more-letters-may-repeat.txt"));
+
+    // The dialogs' keys, as the page asks them: the constraints dialog (2) with OK (0) or the
+    // check box (1) focused, the About box (1) with its OK (7).
+    const [ENTER, SPACE, ESCAPE] = [0, 1, 2];
+    const [NOTHING, PRESS_OK, CLOSE, CONTROL_OWN] = [0, 1, 2, 3];
+    for (const [dialog, key, control, action, what] of [
+            [2, ENTER, 0, PRESS_OK, "Enter on the constraints' OK presses it"],
+            [2, ENTER, 1, NOTHING, "Enter on the check box does nothing"],
+            [2, SPACE, 1, CONTROL_OWN, "Space on the check box is the box's"],
+            [2, ESCAPE, 0, NOTHING, "Escape in the constraints dialog does nothing"],
+            [1, ESCAPE, 7, CLOSE, "Escape closes the About box"],
+            [1, ENTER, 7, PRESS_OK, "Enter on the About box's OK presses it"],
+            [2, ENTER, 99, NOTHING, "a control out of range is no OK"],
+            [0, ESCAPE, 0, NOTHING, "the main window is no dialog"],
+            [1, 9, 7, NOTHING, "a key out of range does nothing"]]) {
+        check(what, core._zav_key_in_dialog(dialog, key, control) === action);
+    }
+    const fixed = description.windows[2].controls.filter(c => c.fixed).map(c => c.name).join();
+    check("the constraints dialog's fixed control is the domain's check box", fixed === "CheckBox2", fixed);
+    for (const [dialog, character, control] of [[2, "o", 0], [2, "O", 0], [1, "o", 7], [2, "t", -1],
+                                                 [1, '"', -1], [1, "é", -1], [0, "f", -1]]) {
+        check(`Alt+${character} in window ${dialog} presses control ${control}`,
+              core._zav_access_key_control(dialog, character.charCodeAt(0)) === control);
+    }
+    check("any number is safe as a character", core._zav_access_key_control(2, -5) === -1
+          && core._zav_access_key_control(2, 0x10000) === -1);
 
     calls.length = 0;
     core._zav_choose(-1);

@@ -2,27 +2,19 @@
 
     python3 page_in_chromium.py MODE PAGE_FOLDER REFERENCE_FOLDER [--axe AXE_JS] [--screenshots FOLDER]
 
-MODE is one of:
-keyboard      keys only from load to end: the menu bar entered by Alt alone, F10 and Alt + letter,
-              moved about by arrows and letters; every command of both menus, each result copied
-              with Ctrl+A and Ctrl+C and compared byte for byte with the desktop's reference text;
-              typing and pasting into the results change nothing; the constraints dialog there and
-              back (the focus kept inside, Escape doing nothing, OK by Enter) and "Résoudre le
-              problème"; the About box closed by Enter, by Escape and by its access key; the focus
-              back where it was after each dialog; the browser's own keys left to it; "Quitter".
+MODE is one of (the modes every engine runs are in page_in_browsers.py):
 azerty        a French AZERTY keyboard's key events: "a" on KeyQ, "m" on Semicolon.
 mac-keyboard  a Mac's platform and user agent: Option + letter as a US Mac sends it ("ß" on KeyS),
               Cmd+A and Cmd+C; Option alone then letters, the way in on a French Mac.
-phone         a 360 x 640 touch screen; tablet: 768 x 1024, then turned. The whole window on screen
-              with no sideways scrolling, every menu, item, check box and button by taps.
 screen-reader Chromium's accessibility tree, with no switch pressed: the menu bar, its menus and
               items (expanded, disabled), the results' whole text, read-only, the status line as a
               live region, both dialogs modal and named by their caption, their check boxes and
               buttons; a menu item chosen by a screen reader's click.
+contrast      a contrast theme (forced colours): the focused menu title and a greyed item look
+              unlike the others.
 axe           axe-core (pinned, from npm) finds no WCAG 2.2 A or AA violation, in every state.
-offline       after one visit, the server stopped: the page opens and every command runs; a new
-              version is served whole at the next visit, never mixed with the old one.
-without-wasm  the page without zav.wasm says in French that it could not open.
+without-wasm  the page without zav.wasm, and a page whose start fails, say in French that ZAV
+              could not open.
 
 Every mode fails on an error in the browser's console. Each failure is a FAIL: line; the exit
 status is 1 if any.
@@ -31,243 +23,30 @@ import argparse
 import shutil
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chromium_page import ALT, CONTROL, META, SHIFT, Browser, PageError, StaticServer, wait_until  # noqa: E402
+from chromium_page import ALT, CONTROL, META, Browser, PageError, StaticServer  # noqa: E402
+from page_in_browsers import MAIN, Page, expect, fail, failures, ok  # noqa: E402
 
-MAIN = "ZAV Aplication"
 CONSTRAINTS = "Contraintes du problème S..+M..=M.."
 ABOUT = "A propos de ZAV"
-DONE = "Recherche des solutions terminée."
-LETTERS_MAY_REPEAT = "send-more-letters-may-repeat.txt"
-
-# Each solving command: its menu's access key, its own, its item, the reference text.
-COMMANDS = (
-    ("s", "m", "Mthode11", "send-more-max.txt"),
-    ("s", "o", "Mthode21", "send-more-max.txt"),
-    ("s", "s", "Mthode31", "send-more-max.txt"),
-    ("c", "m", "RsolutionavecuneoptimisationMAX1", "magic-moy.txt"),
-    ("c", "o", "RsolutionavecuneoptimisationMOY1", "magic-moy.txt"),
-    ("c", "u", "Uneseullesoultion1", "magic-first.txt"),
-)
-STRATEGIES = ("Mthode11", "Mthode21", "Mthode31")
-
-failures = []
 
 
-def fail(message):
-    failures.append(message)
-    print("FAIL: " + message, flush=True)
+class ChromiumPage(Page):
+    """The page in Chromium, whose clipboard the page test may read directly."""
 
-
-def ok(message):
-    print("ok: " + message, flush=True)
-
-
-def expect(condition, message):
-    if condition:
-        ok(message)
-    else:
-        fail(message)
-    return condition
-
-
-class Page:
-    """The page in one browser, with what the tests read of it."""
-
-    def __init__(self, browser, references):
-        self.browser = browser
-        self.references = references
-
-    def open(self, url):
-        self.browser.navigate(url)
-        self.browser.wait_for("the page ready", f"location.href === {url!r} && "
-                              "document.documentElement?.dataset.ready !== undefined")
-
-    def js(self, expression):
-        return self.browser.evaluate(expression)
-
-    def focused(self):
-        return self.js("document.activeElement?.id || document.activeElement?.tagName")
-
-    def results(self):
-        return self.js("document.getElementById('Memo1').value")
-
-    def status(self):
-        return self.js("document.getElementById('StatusBar1').textContent")
-
-    def expanded(self):
-        return self.js("[...document.querySelectorAll('#MainMenu1 > li > [aria-expanded=true]')].map(e => e.id).join()")
-
-    def offered(self, item):
-        return self.js(f"document.getElementById('{item}').getAttribute('aria-disabled') === 'false'")
-
-    def dialog_open(self, name):
-        return self.js(f"document.getElementById('{name}').open")
-
-    def checked(self):
-        return self.js("document.getElementById('CheckBox1').checked")
-
-    def reference(self, name):
-        return (self.references / name).read_text(encoding="utf-8")
-
-    def compare(self, what, text, reference):
-        expected = self.reference(reference)
-        if text == expected:
-            ok(f"{what} gives {reference} exactly")
-            return
-        at = next((i for i, (a, b) in enumerate(zip(text, expected)) if a != b), min(len(text), len(expected)))
-        fail(f"{what}: the results differ from {reference} at character {at} (page {text[at:at + 40]!r}, "
-             f"reference {expected[at:at + 40]!r}; {len(text)} characters against {len(expected)})")
-
-    def centre(self, selector):
-        box = self.js(f"(() => {{ const r = document.querySelector({selector!r}).getBoundingClientRect();"
-                      " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
-        return box
-
-    def within_screen(self, selector):
-        return self.js(f"""(() => {{
-            const r = document.querySelector({selector!r}).getBoundingClientRect();
-            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5
-                && document.documentElement.scrollWidth <= innerWidth; }})()""")
-
-    def copy_results(self, modifier=CONTROL, select_key=("a", None), copy_key=("c", None)):
+    def copy_results(self, modifier=CONTROL, select_key=("a", None), copy_commands=()):
         """Selects all of the results and copies them with the keyboard; the clipboard is
-        emptied first, so a copy that did not happen cannot pass for one."""
+        emptied first, so a copy that did not happen cannot pass for one. COPY_COMMANDS: what a
+        Mac's browser makes of Cmd+C, which Chromium on Linux would not."""
         self.browser.clear_clipboard()
         self.browser.key(select_key[0], modifier, code=select_key[1])
-        self.browser.key(copy_key[0], modifier, code=copy_key[1])
+        self.browser.key("c", modifier, commands=copy_commands)
         return self.browser.clipboard_text().replace("\r\n", "\n")
 
 
 # ---- Modes -------------------------------------------------------------------------------------
-
-def run_command_by_keys(page, menu_key, item_key, item, reference, how):
-    browser = page.browser
-    before = page.js("document.getElementById('Memo1').value.length")
-    if how == "alt":
-        browser.key(menu_key, ALT)
-    else:  # Alt alone, then the letters alone
-        browser.modifier_alone("Alt")
-        browser.key(menu_key)
-    expect(page.expanded() != "", f"{item}: its menu opens ({how})")
-    browser.key(item_key)
-    expect(page.expanded() == "" and page.focused() == "Memo1" and page.status() == DONE,
-           f"{item}: the menu closes, the results have the focus, the status reads {DONE!r}")
-    expect(page.js("(() => { const m = document.getElementById('Memo1'); return m.selectionStart === m.value.length"
-                   " && m.scrollTop + m.clientHeight >= m.scrollHeight - 2; })()"),
-           f"{item}: the caret and the view at the end of the results")
-    page.compare(f"{item} by keys, copied", page.copy_results(), reference)
-    return before
-
-
-def keyboard(page, url, screenshots):
-    browser = page.browser
-    browser.allow_clipboard(url)
-    page.open(url)
-    expect(page.focused() == "BODY", "nothing has the focus at load")
-    expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
-           "the results hidden and the status empty at start")
-
-    # The menu bar by Tab, as any control of a page, by Alt alone, by F10, by arrows and letters:
-    # each step's keys, then where the focus is and which menu is open; no command runs.
-    for keys, focus, menu, what in (
-            (["Tab", "ArrowRight"], "Rsoudre1", "", "Tab reaches the menu bar, where the arrows work too"),
-            (["Escape"], "BODY", "", "Escape leaves it"),
-            (["Alt"], "Fichier1", "", "Alt alone moves into the menu bar, on Fichier"),
-            (["ArrowRight", "ArrowDown"], "Rsoudreleproblme1", "Rsoudre1", "arrows open Send+More=Money on its first item"),
-            (["Enter"], "Rsoudreleproblme1", "Rsoudre1", "Enter on the greyed Résoudre le problème does nothing"),
-            (["ArrowUp"], "Mthode31", "Rsoudre1", "ArrowUp goes round to the last item"),
-            (["ArrowRight"], "RsolutionavecuneoptimisationMAX1", "RsoudreCarrmagique1", "ArrowRight opens the next menu"),
-            (["Escape"], "RsoudreCarrmagique1", "", "Escape closes the menu, its title kept"),
-            (["Escape"], "BODY", "", "Escape again leaves the menu bar"),
-            (["F10"], "Fichier1", "", "F10 moves into the menu bar"),
-            (["F10"], "BODY", "", "F10 again leaves it")):
-        for key in keys:
-            if key == "Alt":
-                browser.modifier_alone("Alt")
-            else:
-                browser.key(key)
-        expect(page.focused() == focus and page.expanded() == menu and page.js("document.getElementById('Memo1').hidden"),
-               what)
-
-    for number, (menu_key, item_key, item, reference) in enumerate(COMMANDS):
-        run_command_by_keys(page, menu_key, item_key, item, reference, "alt" if number % 2 == 0 else "letters")
-        if number == 0 and screenshots:
-            browser.screenshot(screenshots / "web-main-window.png")
-
-    # The results can be read and copied, never changed.
-    text = page.results()
-    browser.type_text("xyz")
-    browser.key("Backspace")
-    browser.key("Enter")
-    browser.evaluate("navigator.clipboard.writeText('collé')")
-    browser.key("v", CONTROL)
-    expect(page.results() == text and page.focused() == "Memo1", "typing and pasting into the results change nothing")
-
-    # The browser's own keys stay the browser's.
-    page.js("""window.zavSeen = []; window.addEventListener('keydown', e => {
-        if (!['Alt', 'Control', 'Shift', 'Meta'].includes(e.key)) zavSeen.push(e.key + ':' + e.defaultPrevented); });""")
-    for key, modifiers in (("F5", 0), ("r", CONTROL), ("l", CONTROL), ("=", CONTROL), ("d", ALT), ("t", CONTROL)):
-        browser.key(key, modifiers)
-    seen = page.js("zavSeen.join(' ')")
-    expect(seen.count(":false") == 6, f"F5, Ctrl+R, Ctrl+L, Ctrl+=, Alt+D and Ctrl+T left to the browser ({seen})")
-
-    # The constraints dialog there and back.
-    browser.key("f", ALT)
-    browser.key("c")
-    expect(page.dialog_open("Form3") and page.focused() == "Button1", "Fichier -> Contraintes opens the dialog on OK")
-    if screenshots:
-        browser.screenshot(screenshots / "web-constraints-dialog.png")
-    browser.key("Escape")
-    expect(page.dialog_open("Form3"), "Escape does nothing in the constraints dialog")
-    browser.key("Tab")
-    expect(page.focused() == "CheckBox1", "Tab moves to the check box")
-    browser.key("Tab")
-    expect(page.focused() == "Button1", "Tab goes round inside the dialog")
-    browser.key("Tab", SHIFT)
-    browser.key("Space")
-    expect(not page.checked() and page.offered("Mthode11"), "Space unchecks the box, which applies nothing yet")
-    browser.key("Enter")
-    expect(page.dialog_open("Form3"), "Enter on the check box does not press OK")
-    browser.key("Tab")
-    browser.key("Enter")
-    expect(not page.dialog_open("Form3") and page.focused() == "Memo1", "Enter on OK closes; the results have the focus back")
-    expect(page.offered("Rsoudreleproblme1") and not any(page.offered(s) for s in STRATEGIES),
-           "OK offers Résoudre le problème alone")
-    run_command_by_keys(page, "s", "r", "Rsoudreleproblme1", LETTERS_MAY_REPEAT, "alt")
-    browser.key("f", ALT)
-    browser.key("c")
-    expect(page.focused() == "Button1" and not page.checked(), "the dialog opens again as it was left")
-    browser.key("Tab")
-    browser.key("Space")
-    browser.key("o", ALT)
-    expect(not page.dialog_open("Form3") and all(page.offered(s) for s in STRATEGIES)
-           and not page.offered("Rsoudreleproblme1"), "checked again and Alt+O (OK): the three strategies are back")
-    browser.key("f", ALT)
-    browser.key("c")
-    expect(page.focused() == "Button1" and page.checked(), "OK, which its access key focused, has the focus again")
-    browser.key("Enter")
-
-    # The About box: Enter, Escape and its access key close it.
-    for closing in (("Enter", 0), ("Escape", 0), ("o", ALT)):
-        browser.key("a", ALT)
-        browser.key("a")
-        expect(page.dialog_open("Form2") and page.focused() == "Button1", f"Aide -> A propos opens the About box on OK")
-        if screenshots and closing[0] == "Enter":
-            page.browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
-            browser.screenshot(screenshots / "web-about-box.png")
-        browser.key(*closing)
-        expect(not page.dialog_open("Form2") and page.focused() == "Memo1",
-               f"{'+'.join(map(str, closing))} closes the About box, the focus back on the results")
-
-    browser.key("f", ALT)
-    browser.key("q")
-    expect(page.js("!document.getElementById('Form1') && document.querySelector('.closed-note') !== null"),
-           "Fichier -> Quitter closes the main window")
-
 
 def azerty(page, url, _):
     browser = page.browser
@@ -281,7 +60,7 @@ def azerty(page, url, _):
     browser.key("Escape")
     browser.key("s", ALT)
     browser.key("m", code="Semicolon")
-    expect(page.status() == DONE, "Send+More=Money, then m on the AZERTY key of m, runs MAX")
+    expect(page.done(), "Send+More=Money, then m on the AZERTY key of m, runs MAX")
     page.compare("MAX on AZERTY, copied", page.copy_results(select_key=("a", "KeyQ")), "send-more-max.txt")
     browser.modifier_alone("Alt")
     browser.key("c")
@@ -298,7 +77,8 @@ def mac_keyboard(page, url, _):
     browser.key("ß", ALT, code="KeyS")
     expect(page.expanded() == "Rsoudre1", "Option+S (ß on a US Mac) opens Send+More=Money")
     browser.key("m")
-    page.compare("Option+S, m, then Cmd+A and Cmd+C", page.copy_results(modifier=META), "send-more-max.txt")
+    page.compare("Option+S, m, then Cmd+A and Cmd+C", page.copy_results(modifier=META, copy_commands=("copy",)),
+                 "send-more-max.txt")
     browser.key("ç", ALT, code="KeyC")
     browser.key("o")
     page.compare("Option+C (ç), o", page.results(), "magic-moy.txt")
@@ -310,61 +90,6 @@ def mac_keyboard(page, url, _):
     expect(page.dialog_open("Form2"), "then a opens the About box")
     browser.key("Enter")
     expect(not page.dialog_open("Form2"), "Enter closes it")
-
-
-def touch(page, url, width, height, screenshots):
-    browser = page.browser
-    browser.emulate_screen(width, height, touch=True, scale=2)
-    page.open(url)
-    size = f"{width} x {height}"
-    expect(page.within_screen("#Form1"), f"{size}: the whole main window on screen, no sideways scrolling")
-    font = page.js("parseFloat(getComputedStyle(document.getElementById('StatusBar1')).fontSize)"
-                   " * (parseFloat(document.getElementById('Form1').style.zoom) || 1)")
-    expect(font >= 9.5, f"{size}: the windows' text at least 9.5 CSS pixels high ({font:.1f})")
-
-    def tap(selector):
-        browser.tap(*page.centre(selector))
-
-    tap("#RsoudreCarrmagique1")
-    expect(page.expanded() == "RsoudreCarrmagique1", f"{size}: a tap opens Carré magique")
-    tap("#RsolutionavecuneoptimisationMAX1")
-    page.compare(f"{size}: Carré magique -> MAX by taps", page.results(), "magic-moy.txt")
-    if screenshots:
-        browser.screenshot(screenshots / f"web-{width}x{height}.png")
-
-    tap("#Fichier1")
-    tap("#Contraintes1")
-    expect(page.dialog_open("Form3") and page.within_screen("#Form3"), f"{size}: Contraintes by taps, the dialog whole on screen")
-    tap("#CheckBox1")
-    tap("#Form3 #Button1")
-    expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1"), f"{size}: the box and OK by taps apply")
-    tap("#Rsoudre1")
-    tap("#Rsoudreleproblme1")
-    page.compare(f"{size}: Résoudre le problème by taps", page.results(), LETTERS_MAY_REPEAT)
-    tap("#Fichier1")
-    tap("#Contraintes1")
-    tap("#CheckBox1")
-    tap("#Form3 .close")
-    expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1") and not page.offered("Mthode11"),
-           f"{size}: the dialog closed by its close button applies nothing")
-    tap("#Fichier1")
-    tap("#Contraintes1")
-    expect(page.checked() and page.focused() == "CheckBox1",
-           f"{size}: the box shows what was last given it, and has the focus it had")
-    tap("#Form3 #Button1")
-    expect(page.offered("Mthode11"), f"{size}: then OK applies it")
-    tap("#Rsoudre1")
-    tap("#Mthode21")
-    page.compare(f"{size}: Send+More=Money -> MOY by taps", page.results(), "send-more-max.txt")
-    tap("#Aide1")
-    tap("#Aproposde1")
-    expect(page.dialog_open("Form2") and page.within_screen("#Form2"), f"{size}: the About box by taps, whole on screen")
-    tap("#Form2 #Button1")
-    expect(not page.dialog_open("Form2"), f"{size}: its OK by a tap")
-    if width < height and width >= 700:  # a tablet, turned
-        browser.emulate_screen(height, width, touch=True, scale=2)
-        page.browser.wait_for("the page laid out again", "innerWidth > innerHeight")
-        expect(page.within_screen("#Form1"), f"turned to {height} x {width}: the main window still whole")
 
 
 def ax_nodes(browser):
@@ -420,8 +145,7 @@ def screen_reader(page, url, _):
     if results:
         page.compare("the results' text as a screen reader gets it", results["value"], "send-more-max.txt")
     status = find(nodes, "status")
-    expect(status is not None and status["properties"].get("live") == "polite"
-           and DONE in page.js("document.getElementById('StatusBar1').textContent"),
+    expect(status is not None and status["properties"].get("live") == "polite" and page.done(),
            "the status line: a polite live region, announced when it changes")
 
     browser.key("f", ALT)
@@ -454,6 +178,26 @@ def screen_reader(page, url, _):
     texts = [n["name"] for n in nodes if n["role"] == "StaticText"]
     expect(all(t in texts for t in ("A", "ZAV", "Application")), "its labels A, ZAV, Application")
     browser.key("Escape")
+
+
+def contrast(page, url, _):
+    """A contrast theme replaces the page's colours: what is focused, and what is greyed, must
+    still be told from the rest."""
+    browser = page.browser
+    browser.send("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+    page.open(url)
+    expect(page.js("matchMedia('(forced-colors: active)').matches"), "the page sees a contrast theme")
+    look = ("(id => { const s = getComputedStyle(document.getElementById(id));"
+            " return [s.backgroundColor, s.color, s.outlineStyle, s.outlineColor, s.outlineWidth]; })")
+    browser.modifier_alone("Alt")
+    focused, other = page.js(f"{look}('Fichier1')"), page.js(f"{look}('Rsoudre1')")
+    expect(page.focused() == "Fichier1" and focused != other,
+           f"the focused menu title looks unlike the others ({focused} against {other})")
+    browser.key("s")
+    browser.key("ArrowDown")
+    greyed, enabled = page.js(f"{look}('Rsoudreleproblme1')"), page.js(f"{look}('Mthode31')")
+    expect(greyed[1] != enabled[1],
+           f"a greyed item's text looks unlike an enabled one's ({greyed} against {enabled})")
 
 
 def axe(page, url, axe_script):
@@ -498,56 +242,6 @@ def axe(page, url, axe_script):
     check("closed")
 
 
-def run_every_command(page, what):
-    for menu_key, item_key, item, reference in COMMANDS:
-        page.browser.key(menu_key, ALT)
-        page.browser.key(item_key)
-        page.compare(f"{what}: {item}", page.results(), reference)
-
-
-def offline(page, folder):
-    browser = page.browser
-    served = Path(tempfile.mkdtemp(prefix="zav-served-"))
-    try:
-        shutil.copytree(folder, served, dirs_exist_ok=True)
-        server = StaticServer(served)
-        url = server.url
-        page.open(url)
-        browser.wait_for("the service worker active", "navigator.serviceWorker.ready.then(r => r.active.state === 'activated')", 60)
-        server.close()
-        seen = len(browser.events)
-        expect(browser.evaluate("fetch('SHA256SUMS').then(() => false, () => true)"),
-               "the server is stopped: what the page does not keep cannot be fetched")
-        # That refused fetch is the console's one expected error.
-        browser.events[seen:] = [e for e in browser.events[seen:] if "SHA256SUMS" not in str(e)]
-        page.open(url)
-        expect(page.js("navigator.serviceWorker.controller !== null"), "offline, the page opens from what it kept")
-        run_every_command(page, "offline")
-
-        # A new version on the server: this visit still gets the old one whole, the next the new.
-        (served / "index.html").write_text((served / "index.html").read_text(encoding="utf-8")
-                                           .replace("<main id=\"desktop\">", "<main id=\"desktop\" data-version=\"new\">"),
-                                           encoding="utf-8")
-        (served / "sw.js").write_text((served / "sw.js").read_text(encoding="utf-8")
-                                      .replace('const CACHE = "zav-', 'const CACHE = "zav-new-'), encoding="utf-8")
-        server = StaticServer(served, port=int(url.rsplit(":", 1)[1].strip("/")))
-        page.open(url)
-        browser.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update())")
-        browser.wait_for("the new version's worker installed, waiting",
-                         "navigator.serviceWorker.getRegistration().then(r => r.waiting !== null)", 60)
-        expect(page.js("document.getElementById('desktop').dataset.version === undefined"),
-               "while the old version's page is open, it stays the old version")
-        browser.navigate("about:blank")
-        time.sleep(1)
-        page.open(url)
-        browser.wait_for("the new version served", "document.getElementById('desktop').dataset.version === 'new'", 30)
-        names = page.js("caches.keys().then(k => k.join())")
-        expect(names.startswith("zav-new-") and "," not in names, f"at the next visit, the new version alone ({names})")
-        server.close()
-    finally:
-        shutil.rmtree(served, ignore_errors=True)
-
-
 def without_wasm(page, folder):
     served = Path(tempfile.mkdtemp(prefix="zav-no-wasm-"))
     try:
@@ -567,36 +261,49 @@ def without_wasm(page, folder):
     # Failing to fetch zav.wasm is this mode's point: the console says so.
     page.browser.events.clear()
 
+    # A start that fails after the module loaded (here, a core that describes no windows).
+    served = Path(tempfile.mkdtemp(prefix="zav-bad-start-"))
+    try:
+        shutil.copytree(folder, served, dirs_exist_ok=True)
+        (served / "sw.js").unlink()
+        for script in served.glob("zav.js"):
+            script.write_text("function createZavCore() { return Promise.resolve({_zav_start() {},"
+                              " _zav_description() { return 0; }, UTF8ToString() { return 'pas du JSON'; }}); }")
+        server = StaticServer(served)
+        try:
+            page.browser.navigate(server.url)
+            text = page.browser.wait_for("the failure said", "document.getElementById('loading')?.textContent"
+                                         ".startsWith('ZAV n’a pas pu') && document.getElementById('loading').textContent")
+            ok(f"a start that fails says: {text}")
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(served, ignore_errors=True)
+    page.browser.events.clear()
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=["keyboard", "azerty", "mac-keyboard", "phone", "tablet", "screen-reader",
-                                         "axe", "offline", "without-wasm"])
+    parser.add_argument("mode", choices=["azerty", "mac-keyboard", "screen-reader", "contrast", "axe", "without-wasm"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--axe", type=Path)
     parser.add_argument("--screenshots", type=Path)
     arguments = parser.parse_args()
     browser = Browser()
-    page = Page(browser, arguments.references)
+    page = ChromiumPage(browser, arguments.references)
     server = None
     try:
-        if arguments.mode == "offline":
-            offline(page, arguments.page)
-        elif arguments.mode == "without-wasm":
+        if arguments.mode == "without-wasm":
             without_wasm(page, arguments.page)
         else:
             server = StaticServer(arguments.page)
-            if arguments.mode == "keyboard":
-                keyboard(page, server.url, arguments.screenshots)
-            elif arguments.mode == "azerty":
+            if arguments.mode == "azerty":
                 azerty(page, server.url, None)
             elif arguments.mode == "mac-keyboard":
                 mac_keyboard(page, server.url, None)
-            elif arguments.mode == "phone":
-                touch(page, server.url, 360, 640, arguments.screenshots)
-            elif arguments.mode == "tablet":
-                touch(page, server.url, 768, 1024, arguments.screenshots)
+            elif arguments.mode == "contrast":
+                contrast(page, server.url, None)
             elif arguments.mode == "screen-reader":
                 screen_reader(page, server.url, None)
             elif arguments.mode == "axe":

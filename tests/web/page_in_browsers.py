@@ -1,0 +1,688 @@
+"""ZAV's web page in each of the three browser engines, used as the people it is for use it.
+
+    python3 page_in_browsers.py ENGINE MODE PAGE_FOLDER REFERENCE_FOLDER [--screenshots FOLDER]
+
+ENGINE is chromium (Debian's, over the DevTools protocol), firefox (Debian's Firefox ESR, over
+WebDriver BiDi) or webkit (Debian's WebKitGTK, Safari's engine, over WebKitWebDriver). MODE is:
+keyboard  keys only from load to end: the menu bar entered by Alt alone, F10, Tab and Alt + letter,
+          moved about by arrows and letters; every command, its results copied with Ctrl+A and
+          Ctrl+C and pasted elsewhere, byte for byte the desktop's reference text; the caret on
+          the completion line and the status line written anew after every command; typing and
+          pasting into the results change nothing, and Ctrl+C with nothing selected leaves the
+          clipboard alone; both dialogs there and back by their keys, Escape doing nothing in the
+          constraints dialog even after a click on its blank part, Alt + any character safe; the
+          browser's own keys and menu bar left alone; after "Quitter", keys throw nothing.
+phone     a 360 x 640 screen (touch where the engine can emulate it); tablet: 768 x 1024. The
+          windows and every open menu whole on screen, the About box not cut, every command,
+          check box and button by taps, a tap outside an open menu closing it.
+offline   after one visit, the server stopped: the page opens and every command runs; the
+          footer's links open their files, never the page; a changed file is never kept; a new
+          version is served whole at the next visit.
+random    a long random session of keys, chords and taps from a fixed seed: the results always
+          one command's whole text, nothing thrown, keys alone always bring the main window back,
+          and every command exact afterwards.
+
+Every mode fails on an error the page throws. Each failure is a FAIL: line; the exit status is
+1 if any.
+"""
+import argparse
+import hashlib
+import random
+import re
+import shutil
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from chromium_page import ALT, CONTROL, SHIFT, Browser, PageError, StaticServer, wait_until  # noqa: E402
+
+MAIN = "ZAV Aplication"
+DONE = "Recherche des solutions terminée."
+LETTERS_MAY_REPEAT = "send-more-letters-may-repeat.txt"
+
+# Each solving command: its menu's access key, its own, its item, the reference text.
+COMMANDS = (
+    ("s", "m", "Mthode11", "send-more-max.txt"),
+    ("s", "o", "Mthode21", "send-more-max.txt"),
+    ("s", "s", "Mthode31", "send-more-max.txt"),
+    ("c", "m", "RsolutionavecuneoptimisationMAX1", "magic-moy.txt"),
+    ("c", "o", "RsolutionavecuneoptimisationMOY1", "magic-moy.txt"),
+    ("c", "u", "Uneseullesoultion1", "magic-first.txt"),
+)
+STRATEGIES = ("Mthode11", "Mthode21", "Mthode31")
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, flush=True)
+
+
+def ok(message):
+    print("ok: " + message, flush=True)
+
+
+def expect(condition, message):
+    if condition:
+        ok(message)
+    else:
+        fail(message)
+    return condition
+
+
+def start_browser(engine):
+    if engine == "chromium":
+        return Browser()
+    from webdriver_page import Firefox, WebKit
+    return Firefox() if engine == "firefox" else WebKit()
+
+
+class Page:
+    """The page in one browser, with what the tests read of it."""
+
+    def __init__(self, browser, references):
+        self.browser = browser
+        self.references = references
+
+    def open(self, url):
+        self.browser.navigate(url)
+        self.browser.wait_for("the page ready", "document.documentElement?.dataset.ready !== undefined")
+        # What the page changes in the status line, for what a screen reader would hear.
+        self.js("""(() => { window.zavStatusTexts = [];
+            new MutationObserver(() => zavStatusTexts.push(document.getElementById('StatusBar1').textContent))
+                .observe(document.getElementById('StatusBar1'), {childList: true, characterData: true, subtree: true});
+            return true; })()""")
+
+    def js(self, expression):
+        return self.browser.evaluate(expression)
+
+    def focused(self):
+        return self.js("document.activeElement?.id || document.activeElement?.tagName")
+
+    def results(self):
+        return self.js("document.getElementById('Memo1').value")
+
+    def status(self):
+        return self.js("document.getElementById('StatusBar1').textContent")
+
+    def done(self):
+        """Waits until the status line shows the completion text (written anew after a moment)."""
+        try:
+            return self.browser.wait_for("the completion line in the status", f"document.getElementById('StatusBar1')"
+                                         f".textContent === {DONE!r}", 5)
+        except PageError:
+            return False
+
+    def expanded(self):
+        return self.js("[...document.querySelectorAll('#MainMenu1 > li > [aria-expanded=true]')].map(e => e.id).join()")
+
+    def offered(self, item):
+        return self.js(f"document.getElementById('{item}').getAttribute('aria-disabled') === 'false'")
+
+    def dialog_open(self, name):
+        return self.js(f"document.getElementById('{name}').open")
+
+    def checked(self):
+        return self.js("document.getElementById('CheckBox1').checked")
+
+    def reference(self, name):
+        return (self.references / name).read_text(encoding="utf-8")
+
+    def compare(self, what, text, reference):
+        expected = self.reference(reference)
+        if text == expected:
+            ok(f"{what} gives {reference} exactly")
+            return True
+        at = next((i for i, (a, b) in enumerate(zip(text, expected)) if a != b), min(len(text), len(expected)))
+        fail(f"{what}: the results differ from {reference} at character {at} (page {text[at:at + 40]!r}, "
+             f"reference {expected[at:at + 40]!r}; {len(text)} characters against {len(expected)})")
+        return False
+
+    def centre(self, selector):
+        return self.js(f"(() => {{ const r = document.querySelector({selector!r}).getBoundingClientRect();"
+                       " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+
+    def within_screen(self, selector):
+        return self.js(f"""(() => {{
+            const r = document.querySelector({selector!r}).getBoundingClientRect();
+            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5
+                && document.documentElement.scrollWidth <= innerWidth; }})()""")
+
+    # The clipboard, through the page's own paste: a text box the test adds below the windows.
+    def paste_box(self):
+        self.js("""(() => { if (!document.getElementById('zav-test-paste')) {
+            const box = document.createElement('textarea'); box.id = 'zav-test-paste';
+            box.setAttribute('aria-label', 'test'); document.body.append(box); } return true; })()""")
+
+    def put_on_clipboard(self, text):
+        """Copies TEXT to the clipboard with the keys, from the test's own text box."""
+        self.paste_box()
+        self.js(f"(() => {{ const box = document.getElementById('zav-test-paste'); box.value = {text!r};"
+                " box.focus(); box.select(); return true; })()")
+        self.browser.key("c", CONTROL)
+
+    def clipboard(self):
+        """What the clipboard holds, pasted by Ctrl+V into the test's own text box; the focus
+        goes back where it was."""
+        self.paste_box()
+        self.js("(() => { window.zavFocusBefore = document.activeElement; const box = document.getElementById("
+                "'zav-test-paste'); box.value = ''; box.focus(); return true; })()")
+        self.browser.key("v", CONTROL)
+        try:
+            text = self.browser.wait_for("the clipboard pasted", "document.getElementById('zav-test-paste').value", 10)
+        except PageError:
+            text = ""
+        self.js("(() => { document.getElementById('zav-test-paste').value = ''; zavFocusBefore?.focus(); "
+                "return true; })()")
+        return text.replace("\r\n", "\n")
+
+    def copy_results(self):
+        """Selects all of the results and copies them with the keys; a marker goes on the
+        clipboard first, so a copy that did not happen cannot pass for one."""
+        self.put_on_clipboard("nothing copied yet")
+        self.js("document.getElementById('Memo1').focus() ?? true")
+        self.browser.key("a", CONTROL)
+        self.browser.key("c", CONTROL)
+        return self.clipboard()
+
+
+def status_written_anew(page, what):
+    """The status line got its completion text added again since the mark: a screen reader
+    announces it, even when it reads as after the previous command."""
+    completed = page.done()
+    texts = page.js("zavStatusTexts.splice(0)")
+    expect(completed and "" in texts and texts[-1] == DONE,
+           f"{what}: the status line written anew, so that a screen reader announces it ({texts})")
+
+
+def run_command_by_keys(page, menu_key, item_key, item, reference, how):
+    browser = page.browser
+    page.js("zavStatusTexts.splice(0) && true")
+    if how == "alt":
+        browser.key(menu_key, ALT)
+    else:  # Alt alone, then the letters alone
+        browser.modifier_alone("Alt")
+        browser.key(menu_key)
+    expect(page.expanded() != "", f"{item}: its menu opens ({how})")
+    browser.key(item_key)
+    expect(page.expanded() == "" and page.focused() == "Memo1",
+           f"{item}: the menu closes, the results have the focus")
+    status_written_anew(page, item)
+    # The caret at the start of the completion line, which a screen reader then reads, and the
+    # view at the end of the results.
+    expect(page.js("""(() => { const m = document.getElementById('Memo1');
+            const line = m.value.slice(m.selectionStart).replace(/\\n$/, '');
+            return m.selectionStart === m.selectionEnd && line.startsWith('Fin de recherche')
+                && !line.includes('\\n') && m.scrollTop + m.clientHeight >= m.scrollHeight - 2; })()"""),
+           f"{item}: the caret on the completion line, the view at the end")
+    page.compare(f"{item} by keys", page.results(), reference)
+
+
+def keyboard(page, url, screenshots):
+    browser = page.browser
+    if browser.engine == "chromium":
+        browser.allow_clipboard(url)
+    page.open(url)
+    expect(page.focused() == "BODY", "nothing has the focus at load")
+    expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
+           "the results hidden and the status empty at start")
+
+    # The menu bar by Tab, Alt alone, F10, arrows and letters: each step's keys, then where the
+    # focus is and which menu is open; no command runs.
+    for keys, focus, menu, what in (
+            (["Tab", "ArrowRight"], "Rsoudre1", "", "Tab reaches the menu bar, where the arrows work too"),
+            (["Escape"], "BODY", "", "Escape leaves it"),
+            (["Alt"], "Fichier1", "", "Alt alone moves into the menu bar, on Fichier"),
+            (["ArrowRight", "ArrowDown"], "Rsoudreleproblme1", "Rsoudre1", "arrows open Send+More=Money on its first item"),
+            (["Enter"], "Rsoudreleproblme1", "Rsoudre1", "Enter on the greyed Résoudre le problème does nothing"),
+            (["ArrowUp"], "Mthode31", "Rsoudre1", "ArrowUp goes round to the last item"),
+            (["ArrowRight"], "RsolutionavecuneoptimisationMAX1", "RsoudreCarrmagique1", "ArrowRight opens the next menu"),
+            (["Escape"], "RsoudreCarrmagique1", "", "Escape closes the menu, its title kept"),
+            (["Escape"], "BODY", "", "Escape again leaves the menu bar"),
+            (["F10"], "Fichier1", "", "F10 moves into the menu bar"),
+            (["F10"], "BODY", "", "F10 again leaves it"),
+            # Shift+Tab from an open menu lands on a menu title: the menu bar still answers.
+            (["Alt", "ArrowDown", "Shift+Tab", "Escape", "Alt", "ArrowRight"], "Rsoudre1", "",
+             "after Shift+Tab out of a menu, the menu bar still answers the arrows"),
+            (["ArrowDown"], "Rsoudreleproblme1", "Rsoudre1", "and opens its menus"),
+            (["Escape", "Escape"], "BODY", "", "Escape twice leaves it")):
+        for key in keys:
+            if key == "Alt":
+                browser.modifier_alone("Alt")
+            elif key == "Shift+Tab":
+                browser.key("Tab", SHIFT)
+            else:
+                browser.key(key)
+        expect(page.focused() == focus and page.expanded() == menu and page.js("document.getElementById('Memo1').hidden"),
+               f"{what} (focus {page.focused()}, open {page.expanded() or 'none'})")
+
+    for number, (menu_key, item_key, item, reference) in enumerate(COMMANDS):
+        run_command_by_keys(page, menu_key, item_key, item, reference, "alt" if number % 2 == 0 else "letters")
+        if number == 0 and screenshots:
+            browser.screenshot(screenshots / "web-main-window.png")
+    page.compare("the last command, copied with Ctrl+A and Ctrl+C", page.copy_results(), "magic-first.txt")
+
+    # The results can be read and copied, never changed; with nothing selected, Ctrl+C copies
+    # nothing and the clipboard keeps what it had.
+    text = page.results()
+    page.put_on_clipboard("collé")
+    page.js("(() => { const m = document.getElementById('Memo1'); m.focus(); m.setSelectionRange(5, 5); return true; })()")
+    browser.key("c", CONTROL)
+    expect(page.clipboard() == "collé", "Ctrl+C with nothing selected leaves the clipboard as it was")
+    browser.type_text("xyz")
+    browser.key("Backspace")
+    browser.key("Enter")
+    browser.key("v", CONTROL)
+    expect(page.results() == text and page.focused() == "Memo1", "typing and pasting into the results change nothing")
+
+    # The browser's own keys stay the browser's.
+    page.js("""(() => { window.zavSeen = []; window.addEventListener('keydown', e => {
+        if (!['Alt', 'Control', 'Shift', 'Meta'].includes(e.key)) zavSeen.push(e.key + ':' + e.defaultPrevented); });
+        return true; })()""")
+    for key, modifiers in (("F5", 0), ("r", CONTROL), ("l", CONTROL), ("=", CONTROL), ("d", ALT), ("t", CONTROL)):
+        if browser.engine != "chromium" and key == "F5":
+            continue  # a real reload there: the page would start again
+        browser.key(key, modifiers)
+    seen = page.js("zavSeen.join(' ')")
+    expect(seen and ":true" not in seen, f"the browser's own keys left to it ({seen})")
+
+    constraints_dialog(page, screenshots)
+    about_box(page, screenshots)
+
+    browser.key("f", ALT)
+    browser.key("q")
+    expect(page.js("!document.getElementById('Form1') && document.querySelector('.closed-note') !== null"),
+           "Fichier -> Quitter closes the main window")
+    for key in ("F10", "Alt", "Escape", "ArrowDown", "f"):
+        if key == "Alt":
+            browser.modifier_alone("Alt")
+        else:
+            browser.key(key, ALT if key == "f" else 0)
+    expect(page.js("document.querySelector('.closed-note') !== null"), "keys after Quitter: the page stays closed")
+
+
+def constraints_dialog(page, screenshots):
+    browser = page.browser
+    browser.key("f", ALT)
+    browser.key("c")
+    expect(page.dialog_open("Form3") and page.focused() == "Button1", "Fichier -> Contraintes opens the dialog on OK")
+    if screenshots:
+        browser.screenshot(screenshots / "web-constraints-dialog.png")
+    browser.key("Escape")
+    expect(page.dialog_open("Form3"), "Escape does nothing in the constraints dialog")
+    # A click on the dialog's blank part leaves the focus on no control; Escape twice still
+    # does nothing there.
+    x, y = page.js("(() => { const r = document.querySelector('#Form3 .client').getBoundingClientRect();"
+                   " return [r.x + 10, r.bottom - 8]; })()")
+    browser.click(x, y)
+    browser.key("Escape")
+    browser.key("Escape")
+    expect(page.dialog_open("Form3"), "after a click on its blank part, Escape twice does nothing either")
+    browser.key("Tab")
+    expect(page.focused() in ("Button1", "CheckBox1"), "Tab from the blank part reaches a control")
+    while page.focused() != "Button1":
+        browser.key("Tab")
+    browser.key("Tab")
+    expect(page.focused() == "CheckBox1", "Tab moves from OK to the check box")
+    browser.key("Tab")
+    expect(page.focused() == "Button1", "Tab goes round inside the dialog")
+    browser.key("Tab", SHIFT)
+    browser.key("Space")
+    expect(not page.checked() and page.offered("Mthode11"), "Space unchecks the box, which applies nothing yet")
+    browser.key("Enter")
+    expect(page.dialog_open("Form3"), "Enter on the check box does not press OK")
+    # Alt alone and F10 do nothing here, and never reach the browser's own menu bar.
+    page.js("""(() => { window.zavTaken = []; document.addEventListener('keyup', e => {
+        if (e.key === 'Alt') zavTaken.push('Alt:' + e.defaultPrevented); });
+        document.addEventListener('keydown', e => { if (e.key === 'F10') zavTaken.push('F10:' + e.defaultPrevented); });
+        return true; })()""")
+    browser.modifier_alone("Alt")
+    browser.key("F10")
+    expect(page.dialog_open("Form3") and page.focused() == "CheckBox1"
+           and page.js("zavTaken.join()") == "Alt:true,F10:true",
+           f"Alt alone and F10 in the dialog are the page's and do nothing ({page.js('zavTaken.join()')})")
+    browser.key('"', ALT)
+    browser.key("é", ALT)
+    expect(page.dialog_open("Form3"), "Alt + a character no control has does nothing, and throws nothing")
+    browser.key("Tab")
+    browser.key("Enter")
+    expect(not page.dialog_open("Form3") and page.focused() == "Memo1", "Enter on OK closes; the results have the focus back")
+    expect(page.offered("Rsoudreleproblme1") and not any(page.offered(s) for s in STRATEGIES),
+           "OK offers Résoudre le problème alone")
+    run_command_by_keys(page, "s", "r", "Rsoudreleproblme1", LETTERS_MAY_REPEAT, "alt")
+    browser.key("f", ALT)
+    browser.key("c")
+    expect(page.focused() == "Button1" and not page.checked(), "the dialog opens again as it was left")
+    browser.key("Tab")
+    browser.key("Space")
+    browser.key("o", ALT)
+    expect(not page.dialog_open("Form3") and all(page.offered(s) for s in STRATEGIES)
+           and not page.offered("Rsoudreleproblme1"), "checked again and Alt+O (OK): the three strategies are back")
+    browser.key("f", ALT)
+    browser.key("c")
+    expect(page.focused() == "Button1" and page.checked(), "OK, which its access key focused, has the focus again")
+    browser.key("Enter")
+
+
+def about_box(page, screenshots):
+    browser = page.browser
+    for closing in (("Enter", 0), ("Escape", 0), ("o", ALT)):
+        browser.key("a", ALT)
+        browser.key("a")
+        expect(page.dialog_open("Form2") and page.focused() == "Button1", "Aide -> A propos opens the About box on OK")
+        if closing[0] == "Enter":
+            # A French keyboard's Alt+3 types a double quote: no control has it.
+            browser.key('"', ALT)
+            expect(page.dialog_open("Form2"), 'Alt + " does nothing in the About box, and throws nothing')
+            if screenshots:
+                browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+                browser.screenshot(screenshots / "web-about-box.png")
+        browser.key(*closing)
+        expect(not page.dialog_open("Form2") and page.focused() == "Memo1",
+               f"{'+'.join(map(str, closing))} closes the About box, the focus back on the results")
+
+
+def touch(page, url, width, height, screenshots):
+    browser = page.browser
+    page.open(url)
+    browser.set_viewport(width, height, scale=2)
+    page.open(url)  # opened anew on that screen, as a phone opens it
+    size = "{} x {}".format(*page.js("[innerWidth, innerHeight]"))
+    input_kind = "taps" if browser.can_touch else "clicks"
+    expect(page.within_screen("#Form1"), f"{size}: the whole main window on screen, no sideways scrolling")
+    font = page.js("parseFloat(getComputedStyle(document.getElementById('StatusBar1')).fontSize)"
+                   " * (parseFloat(document.getElementById('Form1').style.zoom) || 1)")
+    expect(font >= 9.5, f"{size}: the windows' text at least 9.5 CSS pixels high ({font:.1f})")
+
+    def tap(selector):
+        browser.tap(*page.centre(selector))
+
+    for menu in ("Fichier1", "Rsoudre1", "RsoudreCarrmagique1", "Aide1"):
+        tap(f"#{menu}")
+        expect(page.expanded() == menu and page.within_screen(f"#{menu}-menu"),
+               f"{size}: a tap opens {menu}, its menu whole on screen")
+        tap(f"#{menu}")
+    tap("#RsoudreCarrmagique1")
+    tap("#Form1-caption")
+    expect(page.expanded() == "", f"{size}: a tap outside an open menu closes it")
+    tap("#RsoudreCarrmagique1")
+    tap("#RsolutionavecuneoptimisationMAX1")
+    page.compare(f"{size}: Carré magique -> MAX by {input_kind}", page.results(), "magic-moy.txt")
+    if screenshots:
+        browser.screenshot(screenshots / f"web-{browser.engine}-{width}x{height}.png")
+
+    tap("#Fichier1")
+    tap("#Contraintes1")
+    expect(page.dialog_open("Form3") and page.within_screen("#Form3"), f"{size}: Contraintes, the dialog whole on screen")
+    tap("#CheckBox1")
+    tap("#Form3 #Button1")
+    expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1"), f"{size}: the box and OK by {input_kind} apply")
+    tap("#Rsoudre1")
+    tap("#Rsoudreleproblme1")
+    page.compare(f"{size}: Résoudre le problème", page.results(), LETTERS_MAY_REPEAT)
+    tap("#Fichier1")
+    tap("#Contraintes1")
+    tap("#CheckBox1")
+    # A tap focuses the check box where the engine does so (not Firefox's); the focus comes back
+    # where it was left, else on OK.
+    left_on = page.focused() if page.focused() == "CheckBox1" else "Button1"
+    tap("#Form3 .close")
+    expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1") and not page.offered("Mthode11"),
+           f"{size}: the dialog closed by its close button applies nothing")
+    tap("#Fichier1")
+    tap("#Contraintes1")
+    if browser.engine == "firefox":
+        # Under automation Firefox moves the focus on taps in its own way: the box's state is
+        # checked, and the focus on one of the dialog's controls.
+        expect(page.checked() and page.focused() in ("CheckBox1", "Button1"),
+               f"{size}: the box shows what was last given it, the focus on a control of the dialog")
+    else:
+        expect(page.checked() and page.focused() == left_on,
+               f"{size}: the box shows what was last given it, and the focus is on {left_on} again")
+    tap("#Form3 #Button1")
+    expect(page.offered("Mthode11"), f"{size}: then OK applies it")
+    tap("#Rsoudre1")
+    tap("#Mthode21")
+    page.compare(f"{size}: Send+More=Money -> MOY", page.results(), "send-more-max.txt")
+    tap("#Aide1")
+    tap("#Aproposde1")
+    browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+    expect(page.dialog_open("Form2") and page.within_screen("#Form2")
+           and page.js("(() => { const d = document.getElementById('Form2');"
+                       " return d.scrollWidth <= d.clientWidth + 1 && d.scrollHeight <= d.clientHeight + 1; })()")
+           and page.within_screen("#Image1"),
+           f"{size}: the About box whole on screen, nothing of it cut or scrolled")
+    tap("#Form2 #Button1")
+    expect(not page.dialog_open("Form2"), f"{size}: its OK")
+    if width < height and width >= 700:  # a tablet, turned
+        browser.set_viewport(height, width, scale=2)
+        browser.wait_for("the page laid out again", "innerWidth > innerHeight")
+        expect(page.within_screen("#Form1"), f"turned to {height} x {width}: the main window still whole")
+
+
+def run_every_command(page, what):
+    for menu_key, item_key, item, reference in COMMANDS:
+        page.browser.key(menu_key, ALT)
+        page.browser.key(item_key)
+        page.compare(f"{what}: {item}", page.results(), reference)
+
+
+def worker_active(browser):
+    browser.wait_for("the service worker active",
+                     "navigator.serviceWorker.ready.then(r => r.active.state === 'activated')", 60)
+
+
+def kept_files(browser):
+    return browser.evaluate("caches.keys().then(names => names.filter(n => n.startsWith('zav ')))")
+
+
+def registration(browser, scope):
+    """The ZAV worker's registration as a page outside its scope sees it."""
+    return browser.evaluate(f"navigator.serviceWorker.getRegistration({scope!r}).then(r => r && "
+                            "[r.installing?.state ?? null, r.waiting?.state ?? null, r.active?.state ?? null])")
+
+
+def offline(page, folder):
+    """ZAV served from a folder of a site (its scope), the site's root page outside it."""
+    browser = page.browser
+    site = Path(tempfile.mkdtemp(prefix="zav-site-"))
+    served = site / "zav"
+    try:
+        shutil.copytree(folder, served)
+        (site / "index.html").write_text("<!DOCTYPE html><title>Site</title><link rel=icon href='data:,'>"
+                                          "<p id=site>le site</p>")
+        shutil.copy(served / "zav-32.png", site / "favicon.ico")  # what browsers ask a site for
+        (served / "other.html").write_text("<!DOCTYPE html><title>Autre</title><link rel=icon href='data:,'>"
+                                            "<p id=other>autre page</p>")
+        server = StaticServer(site)
+        url = server.url + "zav/"
+        page.open(url)
+        worker_active(browser)
+        # Every other page of the site, and every link of the footer, is the network's.
+        # (The source package and SHA256SUMS are downloads, which no page shows.)
+        for link in ("LICENSE.txt", "THIRD-PARTY-NOTICES.txt", "other.html"):
+            browser.navigate(url + link)
+            shown = wait_until(f"{link} shown", 20, lambda: browser.evaluate(
+                f"location.href === {url + link!r} && document.readyState === 'complete' && document.body"
+                " ? document.body.textContent.trim().slice(0, 20) : null"))
+            expected = "autre page" if link == "other.html" else (served / link).read_text(encoding="utf-8").strip()[:20]
+            expect(not browser.evaluate("document.getElementById('desktop') !== null") and shown == expected,
+                   f"with the worker running, {link} opens the file itself ({shown!r})")
+        server.close()
+        page.open(url)
+        expect(page.js("navigator.serviceWorker.controller !== null"), "offline, the page opens from what it kept")
+        run_every_command(page, "offline")
+
+        # A version whose file does not match its digest (a damaged copy, a host that rewrites
+        # files) is never kept: the version before stays.
+        before = kept_files(browser)
+        sw = (served / "sw.js").read_text(encoding="utf-8")
+        (served / "sw.js").write_text(re.sub(r'const VERSION = "[^"]*"', 'const VERSION = "damaged"', sw), encoding="utf-8")
+        (served / "zav-256.png").write_bytes((served / "zav-256.png").read_bytes() + b"\0")
+        server = StaticServer(site, port=int(server.url.rsplit(":", 1)[1].strip("/")))
+        browser.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update().then(() => true, () => true))")
+        wait_until("the damaged version given up", 30, lambda: browser.evaluate(
+            "navigator.serviceWorker.getRegistration().then(r => r.installing === null)") or None)
+        expect(kept_files(browser) == before and page.js("navigator.serviceWorker.getRegistration()"
+                                                         ".then(r => r.waiting === null)"),
+               f"a file that does not match its digest: nothing of that version kept ({kept_files(browser)})")
+
+        # A new version on the server: this visit still gets the old one whole, the next the new.
+        (served / "zav-256.png").write_bytes((served / "zav-256.png").read_bytes()[:-1])
+        index = (served / "index.html").read_text(encoding="utf-8").replace(
+            "<main id=\"desktop\">", "<main id=\"desktop\" data-version=\"new\">")
+        (served / "index.html").write_text(index, encoding="utf-8")
+        digest = hashlib.sha256(index.encode()).hexdigest()
+        sw = re.sub(r'\["\./", "[0-9a-f]+"\]', f'["./", "{digest}"]', sw)
+        (served / "sw.js").write_text(re.sub(r'const VERSION = "[^"]*"', 'const VERSION = "new"', sw), encoding="utf-8")
+        page.open(url)
+        browser.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)")
+        browser.wait_for("the new version's worker installed, waiting",
+                         "navigator.serviceWorker.getRegistration().then(r => r.waiting !== null)", 60)
+        expect(page.js("document.getElementById('desktop').dataset.version === undefined"),
+               "while the old version's page is open, it stays the old version")
+        if browser.engine == "firefox":
+            # Firefox keeps the old page alive in its back-forward cache, and with it the old
+            # version, until it leaves that cache: when is Firefox's to say.
+            ok("the new version's takeover is not awaited in Firefox (its back-forward cache)")
+            server.close()
+            return
+        # The new worker takes over once no page of the old one is open: seen from the site's
+        # own page, outside ZAV's scope.
+        browser.navigate(server.url)
+        browser.wait_for("the site's page", "document.getElementById('site') !== null")
+        try:
+            wait_until("the new version's worker active", 30,
+                       lambda: registration(browser, url) == [None, None, "activated"] or None, interval=0.2)
+        except PageError as error:
+            raise PageError(f"{error} (installing, waiting, active: {registration(browser, url)})") from None
+        page.open(url)
+        expect(page.js("document.getElementById('desktop').dataset.version === 'new'"),
+               "at the next visit, the new version is served")
+        names = kept_files(browser)
+        expect(len(names) == 1 and names[0] == f"zav {url} new",
+               f"the new version alone is kept, in the cache of this copy of ZAV ({names})")
+        server.close()
+    finally:
+        shutil.rmtree(site, ignore_errors=True)
+
+
+# ---- A random session ------------------------------------------------------------------------
+
+SESSION_STEPS = 400
+SEED = 20261217
+
+
+def random_session(page, url, _):
+    """Keys, chords and taps at random from a fixed seed; after each step, the results are one
+    command's whole text (or none yet) and nothing was thrown; then keys alone bring the main
+    window back and every command is exact."""
+    browser = page.browser
+    page.open(url)
+    chooser = random.Random(SEED)
+    references = {name: page.reference(name) for name in
+                  {c[3] for c in COMMANDS} | {LETTERS_MAY_REPEAT}}
+    keys = ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Home", "End", "Enter", "Space", "Escape", "Tab",
+            "F10", "a", "c", "f", "m", "o", "q", "r", "s", "u", "x", '"']
+    targets = ["#Fichier1", "#Rsoudre1", "#RsoudreCarrmagique1", "#Aide1", "#Contraintes1", "#Mthode11", "#Mthode21",
+               "#Mthode31", "#Rsoudreleproblme1", "#RsolutionavecuneoptimisationMAX1", "#Uneseullesoultion1",
+               "#Aproposde1", "#CheckBox1", "#Form3 #Button1", "#Form2 #Button1", "#Form3 .close", "#Memo1"]
+    done = True
+    for step in range(SESSION_STEPS):
+        roll = chooser.random()
+        if roll < 0.55:
+            what = chooser.choice(keys)
+            browser.key(what, SHIFT if what == "Tab" and chooser.random() < 0.3 else 0)
+        elif roll < 0.75:
+            what = "Alt+" + chooser.choice(["f", "s", "c", "a", "o", "x", '"'])
+            browser.key(what[-1], ALT)
+        elif roll < 0.85:
+            what = "Alt alone"
+            browser.modifier_alone("Alt")
+        else:
+            what = chooser.choice(targets)
+            if page.js(f"(() => {{ const e = document.querySelector({what!r}); return e !== null && e.checkVisibility(); }})()"):
+                browser.tap(*page.centre(what))
+            else:
+                what += " (hidden)"
+        state = page.js("document.getElementById('Form1') === null ? null : document.getElementById('Memo1').value")
+        if state is None:  # Quitter: the page is closed, as a user would see; open it again
+            page.open(url)
+            continue
+        if state and state not in references.values():
+            fail(f"step {step} ({what}): the results are no command's whole text ({len(state)} characters)")
+            done = False
+            break
+        errors = browser.console_errors()
+        if errors:
+            fail(f"step {step} ({what}): the page threw: {errors[0]}")
+            done = False
+            break
+    if done:
+        ok(f"{SESSION_STEPS} random steps from seed {SEED}: the results always one command's whole text, nothing thrown")
+    # Keys alone bring the main window back: Escape leaves a menu or the About box, and the
+    # constraints dialog closes by Tab to OK and Enter.
+    for _ in range(6):
+        if page.js("document.getElementById('Form3').open"):
+            while page.focused() != "Button1":
+                browser.key("Tab")
+            browser.key("Enter")
+        else:
+            browser.key("Escape")
+    expect(not page.js("[...document.querySelectorAll('dialog')].some(d => d.open)") and page.expanded() == "",
+           "keys alone bring the main window back")
+    if not all(page.offered(s) for s in STRATEGIES):
+        browser.key("f", ALT)
+        browser.key("c")
+        if not page.checked():
+            browser.key("Tab") if page.focused() == "Button1" else None
+            browser.key("Space")
+        while page.focused() != "Button1":
+            browser.key("Tab")
+        browser.key("Enter")
+    run_every_command(page, "after the random session")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
+    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random"])
+    parser.add_argument("page", type=Path)
+    parser.add_argument("references", type=Path)
+    parser.add_argument("--screenshots", type=Path)
+    arguments = parser.parse_args()
+    server = None
+    browser = None
+    try:
+        browser = start_browser(arguments.engine)
+        page = Page(browser, arguments.references)
+        if arguments.mode == "offline":
+            offline(page, arguments.page)
+        else:
+            server = StaticServer(arguments.page)
+            if arguments.mode == "keyboard":
+                keyboard(page, server.url, arguments.screenshots)
+            elif arguments.mode == "phone":
+                touch(page, server.url, 360, 640, arguments.screenshots)
+            elif arguments.mode == "tablet":
+                touch(page, server.url, 768, 1024, arguments.screenshots)
+            elif arguments.mode == "random":
+                random_session(page, server.url, None)
+        for error in browser.console_errors():
+            fail(f"the browser's console: {error}")
+    except PageError as error:
+        fail(str(error))
+    finally:
+        if browser:
+            browser.close()
+        if server:
+            server.close()
+    print(f"{arguments.engine} {arguments.mode}: {'FAILED' if failures else 'passed'}")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
