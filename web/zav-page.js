@@ -22,6 +22,7 @@
     const menus = [];           // {top, list, items: [{element, id, key}], key, id}
     let menuBar, memo, statusBar, allDifferent;
     let altAlone = false;       // Alt (Option) pressed with no other key yet
+    let lastMouse = {x: NaN, y: NaN}; // where the mouse last was over a menu title
     // Every listener the page adds to the document and the window, removed with the main window.
     const listening = new AbortController();
 
@@ -126,8 +127,12 @@
                     openMenu(index, "first");
                 }
             });
-            top.addEventListener("pointerenter", event => {
-                if (event.pointerType === "mouse" && menuState.open >= 0 && menuState.open !== index) {
+            // With a menu open, the mouse moved onto another title opens that one; a title that
+            // comes under a mouse that has not moved (the page laid out anew) opens nothing.
+            top.addEventListener("pointermove", event => {
+                const moved = event.screenX !== lastMouse.x || event.screenY !== lastMouse.y;
+                lastMouse = {x: event.screenX, y: event.screenY};
+                if (event.pointerType === "mouse" && moved && menuState.open >= 0 && menuState.open !== index) {
                     openMenu(index, "none");
                 }
             });
@@ -136,9 +141,13 @@
         }
         drawKeyShortcuts();
         // The menu bar is entered by keys, by Tab and by the pointer alike: the control the focus
-        // came from is where it goes back.
+        // came from is where it goes back. A pointer's press is seen before the focus moves, as
+        // not every engine says where a focus that a click moves came from (Firefox).
+        menuBar.addEventListener("pointerdown", () => {
+            if (!menuBar.contains(document.activeElement)) menuState.focusBack = document.activeElement;
+        }, true);
         menuBar.addEventListener("focusin", event => {
-            if (!menuBar.contains(event.relatedTarget)) menuState.focusBack = event.relatedTarget;
+            if (event.relatedTarget && !menuBar.contains(event.relatedTarget)) menuState.focusBack = event.relatedTarget;
         });
         menuBar.addEventListener("focusout", event => {
             if (!menuBar.contains(event.relatedTarget)) setOpenMenu(-1);
@@ -291,13 +300,16 @@
         return target && target !== document.body && target.isConnected && target.checkVisibility();
     }
 
-    // Gives the focus back to a control, or to nothing. A browser may still hold the main window
-    // inert for a moment after a dialog closes (Firefox), so the focus is given again then.
+    // Gives the focus back to a control, or to nothing. A browser may hold the main window inert
+    // until its style is brought up to date after a dialog closes (Firefox): it is, first; should
+    // the focus still not take, it is given again a moment later.
     function giveFocusBack(target) {
         if (!focusUsable(target)) {
             document.activeElement?.blur();
             return;
         }
+        getComputedStyle(target).visibility;
+        target.getBoundingClientRect();
         target.focus();
         if (document.activeElement !== target) {
             setTimeout(() => { if (focusUsable(target) && !openDialog()) target.focus(); });

@@ -295,6 +295,10 @@ class Browser:
         remote = self.send("DOM.resolveNode", backendNodeId=backend_node)["object"]["objectId"]
         self.send("Runtime.callFunctionOn", objectId=remote, functionDeclaration="function () { this.click(); }")
 
+    def hover(self, x, y):
+        """The mouse moved to (x, y), no button pressed."""
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, button="none", clickCount=0)
+
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left" if kind != "mouseMoved" else "none",

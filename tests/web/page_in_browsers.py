@@ -289,6 +289,13 @@ def keyboard(page, url, screenshots):
     seen = page.js("zavSeen.join(' ')")
     expect(seen and ":true" not in seen, f"the browser's own keys left to it ({seen})")
 
+    # The mouse: with a menu open, moving onto another title opens that one.
+    browser.click(*page.centre("#Fichier1"))
+    browser.hover(*page.centre("#RsoudreCarrmagique1"))
+    expect(page.expanded() == "RsoudreCarrmagique1", "with a menu open, the mouse moved onto another title opens it")
+    browser.key("Escape")
+    browser.key("Escape")
+
     constraints_dialog(page, screenshots)
     about_box(page, screenshots)
 

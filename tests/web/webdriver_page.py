@@ -86,6 +86,10 @@ class WebDriverPage:
     def click(self, x, y):
         self._perform([pointer_actions("mouse", x, y)])
 
+    def hover(self, x, y):
+        self._perform([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                        "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}]}])
+
 
 class Firefox(WebDriverPage):
     """Debian's Firefox ESR, headless, over WebDriver BiDi on a port of 127.0.0.1 it picks itself."""
