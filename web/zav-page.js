@@ -216,8 +216,16 @@
         // Closed by the browser all the same (one that lets a close request through): the focus
         // still goes back where it was.
         dialog.addEventListener("close", () => focusBackFrom(window.id));
-        // The control that has the focus when the dialog closes has it again at the next opening.
-        area.addEventListener("focusin", event => { dialogState.get(window.id).lastFocused = event.target; });
+        // The control that has the focus when the dialog closes has it again at the next opening:
+        // focus events say which, and so does a click that focused a control (for a window
+        // without the system's focus, where no focus event fires).
+        const remember = event => {
+            if (controls.includes(event.target) && document.activeElement === event.target) {
+                dialogState.get(window.id).lastFocused = event.target;
+            }
+        };
+        area.addEventListener("focusin", remember);
+        area.addEventListener("click", remember);
         dialogState.set(window.id, {opened: false, focusBack: null, lastFocused: null});
         return {element: dialog, description: window, controls};
     }
@@ -436,9 +444,14 @@
     }
 
     function closeDialog(id) {
-        const dialog = windows.get(id).element;
-        if (!dialog.open) return;
-        dialog.close();
+        const window = windows.get(id);
+        if (!window.element.open) return;
+        // The control that has the focus now has it at the next opening (focus events tell the
+        // same, but not in a window without the system's focus).
+        if (window.controls.includes(document.activeElement)) {
+            dialogState.get(id).lastFocused = document.activeElement;
+        }
+        window.element.close();
         focusBackFrom(id);
     }
 

@@ -213,6 +213,10 @@ class Browser:
     def navigate(self, url):
         self.send("Page.navigate", url=url)
 
+    def replace_tab(self, url):
+        """Leaves the page for URL; Chromium keeps no page it has left as a service worker's client."""
+        self.navigate(url)
+
     def wait_for(self, what, expression, seconds=30):
         """Waits until a JavaScript expression in the page is true (or any value but null,
         undefined and false), and returns it."""

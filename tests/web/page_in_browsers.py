@@ -303,12 +303,16 @@ def keyboard(page, url, screenshots):
     browser.key("q")
     expect(page.js("!document.getElementById('Form1') && document.querySelector('.closed-note') !== null"),
            "Fichier -> Quitter closes the main window")
+    page.js("""(() => { window.zavAfter = []; document.addEventListener('keydown', e => {
+        if (e.key !== 'Alt') zavAfter.push(e.key + ':' + e.defaultPrevented); }); return true; })()""")
     for key in ("F10", "Alt", "Escape", "ArrowDown", "f"):
         if key == "Alt":
             browser.modifier_alone("Alt")
         else:
             browser.key(key, ALT if key == "f" else 0)
-    expect(page.js("document.querySelector('.closed-note') !== null"), "keys after Quitter: the page stays closed")
+    after = page.js("zavAfter.join(' ')")
+    expect(page.js("document.querySelector('.closed-note') !== null") and ":true" not in after,
+           f"keys after Quitter: the page stays closed and takes no key any more ({after})")
 
 
 def constraints_dialog(page, screenshots):
@@ -441,14 +445,8 @@ def touch(page, url, width, height, screenshots):
            f"{size}: the dialog closed by its close button applies nothing")
     tap("#Fichier1")
     tap("#Contraintes1")
-    if browser.engine == "firefox":
-        # Under automation Firefox moves the focus on taps in its own way: the box's state is
-        # checked, and the focus on one of the dialog's controls.
-        expect(page.checked() and page.focused() in ("CheckBox1", "Button1"),
-               f"{size}: the box shows what was last given it, the focus on a control of the dialog")
-    else:
-        expect(page.checked() and page.focused() == left_on,
-               f"{size}: the box shows what was last given it, and the focus is on {left_on} again")
+    expect(page.checked() and page.focused() == left_on,
+           f"{size}: the box shows what was last given it, and the focus is on {left_on} again")
     tap("#Form3 #Button1")
     expect(page.offered("Mthode11"), f"{size}: then OK applies it")
     tap("#Rsoudre1")
@@ -504,6 +502,11 @@ def offline(page, folder):
         shutil.copy(served / "zav-32.png", site / "favicon.ico")  # what browsers ask a site for
         (served / "other.html").write_text("<!DOCTYPE html><title>Autre</title><link rel=icon href='data:,'>"
                                             "<p id=other>autre page</p>")
+        # Without a worker too, the page asks for its code by addresses that name the version.
+        index = (served / "index.html").read_text(encoding="utf-8")
+        for name in ("zav.js", "zav.wasm", "zav-page.js", "zav-page.css"):
+            digest = hashlib.sha256((served / name).read_bytes()).hexdigest()[:16]
+            expect(f'"{name}?v={digest}"' in index, f"index.html asks for {name} by its version ({digest})")
         server = StaticServer(site)
         url = server.url + "zav/"
         page.open(url)
@@ -551,15 +554,9 @@ def offline(page, folder):
                          "navigator.serviceWorker.getRegistration().then(r => r.waiting !== null)", 60)
         expect(page.js("document.getElementById('desktop').dataset.version === undefined"),
                "while the old version's page is open, it stays the old version")
-        if browser.engine == "firefox":
-            # Firefox keeps the old page alive in its back-forward cache, and with it the old
-            # version, until it leaves that cache: when is Firefox's to say.
-            ok("the new version's takeover is not awaited in Firefox (its back-forward cache)")
-            server.close()
-            return
         # The new worker takes over once no page of the old one is open: seen from the site's
         # own page, outside ZAV's scope.
-        browser.navigate(server.url)
+        browser.replace_tab(server.url)
         browser.wait_for("the site's page", "document.getElementById('site') !== null")
         try:
             wait_until("the new version's worker active", 30,

@@ -90,6 +90,19 @@ def mac_keyboard(page, url, _):
     expect(page.dialog_open("Form2"), "then a opens the About box")
     browser.key("Enter")
     expect(not page.dialog_open("Form2"), "Enter closes it")
+    expect(page.js("document.getElementById('Fichier1').getAttribute('aria-keyshortcuts')") == "Alt+F",
+           "with the layout map, the menus say their Option chords")
+
+    # A Mac browser that does not tell the layout (Safari, Firefox): no chord is promised.
+    browser.send("Page.addScriptToEvaluateOnNewDocument",
+                  source="Object.defineProperty(Navigator.prototype, 'keyboard', {get: () => undefined});")
+    page.open(url)
+    expect(page.js("navigator.keyboard === undefined && !document.querySelector('[aria-keyshortcuts]')"),
+           "without a layout map, no menu promises an Option chord")
+    browser.modifier_alone("Alt")
+    browser.key("c")
+    browser.key("u")
+    page.compare("there, Option alone, c, u", page.results(), "magic-first.txt")
 
 
 def ax_nodes(browser):

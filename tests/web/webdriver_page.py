@@ -188,6 +188,14 @@ class Firefox(WebDriverPage):
     def navigate(self, url):
         self.send("browsingContext.navigate", context=self.context, url=url, wait="complete")
 
+    def replace_tab(self, url):
+        """Closes the page for good, as closing its tab does, and opens URL in a new tab: a page
+        left by navigating would stay alive in Firefox's back-forward cache."""
+        context = self.send("browsingContext.create", type="tab")["context"]
+        self.send("browsingContext.close", context=self.context)
+        self.context = context
+        self.navigate(url)
+
     def set_viewport(self, width, height, scale=1):
         self.send("browsingContext.setViewport", context=self.context,
                   viewport={"width": width, "height": height}, devicePixelRatio=scale)
@@ -319,6 +327,10 @@ class WebKit(WebDriverPage):
     def _perform(self, actions):
         self._request("POST", self.session + "/actions", {"actions": actions})
         self._request("DELETE", self.session + "/actions")
+
+    def replace_tab(self, url):
+        """Leaves the page for URL; WebKit keeps no page it has left as a service worker's client."""
+        self.navigate(url)
 
     def navigate(self, url):
         self._request("POST", self.session + "/url", {"url": url}, timeout=90)
