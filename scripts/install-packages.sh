@@ -22,7 +22,7 @@ program=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev fonts-liberation q
 real_program=(xvfb xauth dbus-daemon xdotool xclip x11-utils)
 # Every test beyond the package build's own: the real program on X11 and Wayland and through
 # AT-SPI, the benchmarks, the installed files, and the Debian package's checks.
-test_tools=("${real_program[@]}" qt6-wayland sway at-spi2-core python3 python3-pyatspi strace libbenchmark-dev
+test_tools=(ninja-build "${real_program[@]}" qt6-wayland sway at-spi2-core python3 python3-pyatspi strace libbenchmark-dev
     appstream desktop-file-utils man-db lintian devscripts git file)
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils

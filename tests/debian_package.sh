@@ -27,14 +27,18 @@ mapfile -t packages < <(cd "$first" && ls -- *.deb *.tar.xz *.dsc)
 bash "$root/tests/same_bytes.sh" "$first" "$second" "${packages[@]}" || status=1
 
 echo "== lintian --pedantic"
-report=$(lintian --pedantic --display-info --display-experimental "$first"/zav_*_"$arch".changes 2>&1 |
-    grep -v '^running with root privileges is not recommended!$' || true)
-[ -n "$report" ] && echo "$report"
-if grep -q -E '^[EW]: ' <<<"$report"; then
-    fail "lintian reports errors or warnings"
-else
-    echo "no error or warning"
-fi
+# Lintian's own verdict: 0 when it checked everything and found no error or warning, 1 when it
+# found one, anything else when it could not check (a missing .changes file among them).
+changes=$first/zav_$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)_$arch.changes
+lintian_status=0
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "$changes" \
+    >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
+case $lintian_status in
+    0) echo "no error or warning" ;;
+    1) fail "lintian reports errors or warnings" ;;
+    *) fail "lintian could not check $changes (status $lintian_status)" ;;
+esac
 
 echo "== hardening-check"
 dpkg-deb -x "$deb" "$work/unpacked"

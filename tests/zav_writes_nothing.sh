@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program keeps no settings, talks to no network and loads no more than it uses. Runs the
+# The program keeps no settings and talks to no network. Runs the
 # real zav in a private X server with HOME and the XDG folders in a new empty folder, drives
 # every menu command and both dialogs through the access keys (checking through the clipboard
 # that the commands ran), quits with Fichier -> Quitter, and checks that the program exited with
@@ -25,7 +25,13 @@ strace -f -qq -o "$trace" -e trace=openat,open,creat,socket,connect "$zav" &
 app=$!
 window=$(wait_for_main_window) || exit 1
 
-focus_named() { focus_window "$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1)"; }
+# Gives the keyboard to the window with this caption; fails when no such window shows within 10 s.
+focus_named() {
+    local found
+    found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
+    [ -n "$found" ] || { echo "FAIL: no window captioned $1 within 10 s"; return 1; }
+    focus_window "$found"
+}
 choose() { # menu's access key, item's
     open_menu "$window" "$1" || exit 1
     xdotool key "$2"
@@ -45,15 +51,15 @@ for command in "s m send-more-max" "c m magic-moy" "s o send-more-max" "c o magi
     expect_results "$reference.txt" "the command alt+$menu $item"
 done
 choose alt+f c
-focus_named '^Contraintes'
+focus_named '^Contraintes' || exit 1
 xdotool key Tab space shift+Tab Return
-focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$"
+focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$" || exit 1
 choose alt+s r
 expect_results send-more-letters-may-repeat.txt "the constraints dialog and Résoudre le problème"
 choose alt+a a
-focus_named '^A propos de ZAV$'
+focus_named '^A propos de ZAV$' || exit 1
 xdotool key Return
-focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$"
+focus_named "^${ZAV_MAIN_WINDOW_CAPTION}\$" || exit 1
 status=0
 quit_through_menu "$app" "$window" || status=1
 

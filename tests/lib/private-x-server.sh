@@ -1,6 +1,7 @@
 # Sourced by the scripts that drive the real program: runs the calling script again inside a
-# session of its own, as a desktop login gives one: an X server (Xvfb, through xvfb-run), so no
-# display of the user's is touched, and a session bus (dbus-run-session), so nothing depends on
+# session of its own, as a desktop login gives one: an X server (Xvfb, on a display number it
+# picks itself, with a cookie of its own), so no display of the user's is touched and no two tests
+# run at once can take one number, and a session bus (dbus-run-session), so nothing depends on
 # whether the machine would start one by itself. Also the helpers that drive the program's windows
 # (menus, the clipboard, pictures).
 # Usage, first thing in the script:  source .../private-x-server.sh; in_private_x_server "$0" "$@"
@@ -13,11 +14,33 @@ source "$(dirname "${BASH_SOURCE[0]}")/../main-window.env"
 # The private X server's options, for every script and test that starts one.
 ZAV_XVFB_OPTIONS="-screen 0 1920x1200x24 -nolisten tcp"
 
-# Runs a command in a private X server with a session bus of its own. A Wayland session's
-# settings are left out, or Qt would show the windows on the user's Wayland desktop.
-in_private_session() {
-    env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE xvfb-run -a -s "$ZAV_XVFB_OPTIONS" dbus-run-session -- "$@"
-}
+# Runs a command in a private X server with a session bus of its own. Xvfb itself takes a free
+# display number and says which (-displayfd), where a number picked before the server starts
+# could be taken by another test meanwhile. A Wayland session's settings are left out, or Qt would
+# show the windows on the user's Wayland desktop.
+in_private_session() (
+    set -u
+    folder=$(mktemp -d)
+    trap 'kill "${server:-}" 2>/dev/null; wait "${server:-}" 2>/dev/null; rm -rf "$folder"' EXIT
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    : >"$folder/server"
+    : >"$folder/client"
+    # The server takes every cookie of its file, whatever display the entry names.
+    xauth -q -f "$folder/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+    # shellcheck disable=SC2086 # the options are words
+    Xvfb -displayfd 3 -auth "$folder/server" $ZAV_XVFB_OPTIONS 3>"$folder/display" </dev/null >/dev/null 2>"$folder/xvfb.log" &
+    server=$!
+    for _ in $(seq 1 300); do
+        grep -q . "$folder/display" 2>/dev/null && break
+        kill -0 "$server" 2>/dev/null || { echo "FAIL: Xvfb stopped: $(cat "$folder/xvfb.log")" >&2; exit 1; }
+        sleep 0.1
+    done
+    number=$(tr -d '\n' <"$folder/display")
+    [ -n "$number" ] || { echo "FAIL: Xvfb said no display number within 30 s" >&2; exit 1; }
+    xauth -q -f "$folder/client" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie"
+    env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE DISPLAY=":$number" XAUTHORITY="$folder/client" \
+        dbus-run-session -- "$@"
+)
 
 in_private_x_server() {
     if [ -z "${ZAV_IN_PRIVATE_X:-}" ]; then

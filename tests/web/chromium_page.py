@@ -316,6 +316,13 @@ class Browser:
         return wait_until("text copied to the clipboard", seconds,
                           lambda: self.evaluate("navigator.clipboard.readText()") or None, interval=0.2)
 
+    def picture_of(self, selector):
+        """The PNG bytes of what the page shows of one element."""
+        import base64
+        box = self.evaluate(f"(() => {{ const r = document.querySelector({selector!r}).getBoundingClientRect();"
+                            " return {x: r.x, y: r.y, width: r.width, height: r.height, scale: 1}; })()")
+        return base64.b64decode(self.send("Page.captureScreenshot", format="png", clip=box)["data"])
+
     def screenshot(self, path):
         import base64
         Path(path).write_bytes(base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"]))

@@ -195,22 +195,35 @@ def screen_reader(page, url, _):
 
 def contrast(page, url, _):
     """A contrast theme replaces the page's colours: what is focused, and what is greyed, must
-    still be told from the rest."""
+    still look unlike itself unfocused and offered (the same element drawn both ways)."""
     browser = page.browser
     browser.send("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
     page.open(url)
     expect(page.js("matchMedia('(forced-colors: active)').matches"), "the page sees a contrast theme")
-    look = ("(id => { const s = getComputedStyle(document.getElementById(id));"
-            " return [s.backgroundColor, s.color, s.outlineStyle, s.outlineColor, s.outlineWidth]; })")
+    unfocused = browser.picture_of("#Fichier1")
     browser.modifier_alone("Alt")
-    focused, other = page.js(f"{look}('Fichier1')"), page.js(f"{look}('Rsoudre1')")
-    expect(page.focused() == "Fichier1" and focused != other,
-           f"the focused menu title looks unlike the others ({focused} against {other})")
+    expect(page.focused() == "Fichier1" and browser.picture_of("#Fichier1") != unfocused,
+           "the focused menu title is drawn unlike itself unfocused")
     browser.key("s")
-    browser.key("ArrowDown")
-    greyed, enabled = page.js(f"{look}('Rsoudreleproblme1')"), page.js(f"{look}('Mthode31')")
-    expect(greyed[1] != enabled[1],
-           f"a greyed item's text looks unlike an enabled one's ({greyed} against {enabled})")
+    browser.key("ArrowUp")  # on the last item; the greyed first one unfocused
+    greyed = browser.picture_of("#Rsoudreleproblme1")
+    focused_item = browser.picture_of("#Mthode31")
+    browser.key("ArrowUp")
+    expect(page.focused() == "Mthode21" and browser.picture_of("#Mthode31") != focused_item,
+           "the focused item is drawn unlike itself unfocused")
+    browser.key("Escape")
+    browser.key("Escape")
+    # The same item offered: letters may repeat.
+    browser.key("f", ALT)
+    browser.key("c")
+    browser.key("Tab")
+    browser.key("Space")
+    browser.key("Tab")
+    browser.key("Enter")
+    browser.key("s", ALT)
+    browser.key("ArrowDown")  # the focus away from the item drawn
+    expect(page.offered("Rsoudreleproblme1") and browser.picture_of("#Rsoudreleproblme1") != greyed,
+           "a greyed item is drawn unlike itself offered")
 
 
 def axe(page, url, axe_script):
