@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command inside a Debian 13 ("trixie") root, for machines that are still on Debian 12.
 # The root is made once by mmdebstrap, from the Debian archive this machine's own apt sources
-# use, and kept in the cache folder (scripts/lib/cache-root.sh) as debian-13; its package lists
-# are read anew when they are more than a day old. Inside, the cache folder is the root's own
-# /var/cache/zav.
+# use, and kept in the cache folder (scripts/lib/cache-root.sh) as debian-13; at every run its
+# package lists are read anew and its packages upgraded. Inside, the cache folder is the root's
+# own /var/cache/zav.
 #
 #   bash scripts/debian-13.sh COMMAND [ARGUMENT...]          in this checkout, mounted at the same path
 #   bash scripts/debian-13.sh --clone COMMAND [ARGUMENT...]  in a fresh clone of this checkout's HEAD
@@ -109,11 +109,11 @@ in_root() { # folder to bind or "", folder to start in, command...
 }
 cp /etc/resolv.conf "$target/etc/resolv.conf" 2>/dev/null || true
 
-lists=$target/var/lib/apt/lists
-if [ -z "$(find "$lists" -maxdepth 1 -name '*_Packages*' -mmin -1440 -print -quit)" ]; then
-    echo "debian-13: reading the root's package lists" >&2
-    (in_root "" / apt-get update -qq) || fail "reading the package lists inside the root failed"
-fi
+# Kept up to date as a Debian 13 machine is: its package lists read and its packages upgraded at
+# every run, so that a security update, or a package an install list no longer names, shows here.
+echo "debian-13: reading the root's package lists and upgrading it" >&2
+(in_root "" / bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -q upgrade >/dev/null') ||
+    fail "reading the package lists inside the root, or upgrading it, failed"
 
 if $clone; then
     folder=/root/zav

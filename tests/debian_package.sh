@@ -1,30 +1,39 @@
 #!/usr/bin/env bash
-# The Debian package as Debian builds it: built again from its own source package, in another
-# folder, it gives the same bytes; lintian --pedantic finds no error or warning in it;
-# hardening-check passes on /usr/bin/zav; it depends on Qt and recommends what the program uses
-# when present; and its own tests (debian/tests: installed, started from its launcher, purged
-# without a trace) pass under autopkgtest in a testbed of the release it was built for
-# (tests/package_tests.sh; on Debian 12, run by Debian 13's autopkgtest in the Debian 13 root).
+# The Debian package as Debian builds it: Debian's reprotest builds it twice more from its own
+# source package, varying the environment, the build path, the kernel's name, ASLR, the number of
+# CPUs, the time, the home folder, the locale, the PATH, the time zone and the umask, and finds the
+# same bytes (diffoscope shows any difference); lintian --pedantic finds no error or warning in
+# it; hardening-check passes on /usr/bin/zav; it depends on Qt and recommends what the program uses
+# when present; and its own tests (debian/tests: installed and solving a command, started from its
+# launcher, purged without a trace) pass under autopkgtest in a testbed of the release it was built
+# for (tests/package_tests.sh; on Debian 12, run by Debian 13's autopkgtest in the Debian 13 root).
 #   bash tests/debian_package.sh [FOLDER]   (default: build/deb in the checkout)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 first=${1:-$root/build/deb}
-second=$first-again/in/another/folder
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 bash "$root/scripts/debian-package.sh" "$first" >/dev/null
-# The second build leaves out the tests, which the first has run (they change no byte of it).
-DEB_BUILD_OPTIONS=nocheck bash "$root/scripts/debian-package.sh" "$second" "$(ls "$first"/zav_*.dsc)" >/dev/null
 arch=$(dpkg --print-architecture)
 deb=$(ls "$first"/zav_*_"$arch".deb)
 
-echo "== the same bytes again from the source package, in another folder"
-mapfile -t packages < <(cd "$first" && ls -- *.deb *.tar.xz *.dsc)
-bash "$root/tests/same_bytes.sh" "$first" "$second" "${packages[@]}" || status=1
+echo "== reprotest: the same bytes, built again under varied conditions"
+# Left unvaried: the file order (disorderfs needs FUSE), the user and group and the host name
+# (they need root). The tests, which the first build has run, change no byte of it.
+mkdir "$work/reprotest"
+cp "$first"/zav_*.dsc "$first"/zav_*.tar.xz "$work/reprotest/"
+if (cd "$work/reprotest" && DEB_BUILD_OPTIONS=nocheck timeout 1800 reprotest \
+        --vary=-fileordering,-user_group,-domain_host --store-dir="$work/reprotest/out" zav_*.dsc \
+        >"$work/reprotest.log" 2>&1); then
+    grep -E '^(Reproduction successful|No differences)' "$work/reprotest.log"
+else
+    tail -n 60 "$work/reprotest.log"
+    fail "reprotest found the builds differ, or could not build (its log above; diffoscope's report in it)"
+fi
 
 echo "== lintian --pedantic"
 # Lintian's own verdict: 0 when it checked everything and found no error or warning, 1 when it

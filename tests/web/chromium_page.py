@@ -20,7 +20,8 @@ import urllib.parse
 from pathlib import Path
 
 CHROMIUM = "/usr/bin/chromium"
-# As root Chromium runs only without its sandbox; the rest keeps it from reaching out to the
+# Without its sandbox, which needs what a test's namespace may not give (as root it will not
+# start at all); the rest keeps it from reaching out to the
 # network, which this machine does not allow anyway.
 CHROMIUM_OPTIONS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                     "--disable-background-networking", "--disable-component-update", "--disable-sync",

@@ -189,6 +189,15 @@ class Page:
         return self.clipboard()
 
 
+def tab_to(page, control):
+    """Tab until CONTROL has the focus, a dialog's few controls at most; False if it never does."""
+    for _ in range(6):
+        if page.focused() == control:
+            return True
+        page.browser.key("Tab")
+    return page.focused() == control
+
+
 def status_written_anew(page, what):
     """The status line got its completion text added again since the mark: a screen reader
     announces it, even when it reads as after the previous command."""
@@ -334,8 +343,8 @@ def constraints_dialog(page, screenshots):
     expect(page.dialog_open("Form3"), "after a click on its blank part, Escape twice does nothing either")
     browser.key("Tab")
     expect(page.focused() in ("Button1", "CheckBox1"), "Tab from the blank part reaches a control")
-    while page.focused() != "Button1":
-        browser.key("Tab")
+    if not expect(tab_to(page, "Button1"), "Tab reaches OK"):
+        return
     browser.key("Tab")
     expect(page.focused() == "CheckBox1", "Tab moves from OK to the check box")
     browser.key("Tab")
@@ -631,8 +640,7 @@ def random_session(page, url, _):
     # constraints dialog closes by Tab to OK and Enter.
     for _ in range(6):
         if page.js("document.getElementById('Form3').open"):
-            while page.focused() != "Button1":
-                browser.key("Tab")
+            tab_to(page, "Button1")
             browser.key("Enter")
         else:
             browser.key("Escape")
@@ -642,10 +650,9 @@ def random_session(page, url, _):
         browser.key("f", ALT)
         browser.key("c")
         if not page.checked():
-            browser.key("Tab") if page.focused() == "Button1" else None
+            tab_to(page, "CheckBox1")
             browser.key("Space")
-        while page.focused() != "Button1":
-            browser.key("Tab")
+        tab_to(page, "Button1")
         browser.key("Enter")
     run_every_command(page, "after the random session")
 
