@@ -533,6 +533,14 @@ def offline(page, folder):
         server.close()
         page.open(url)
         expect(page.js("navigator.serviceWorker.controller !== null"), "offline, the page opens from what it kept")
+        # What the page does not keep is the network's alone: offline, asking for it fails as
+        # the network fails, and the worker has no part in it.
+        errors_before = len(browser.console_errors())
+        expect(browser.evaluate("fetch('SHA256SUMS').then(() => false, () => true)"),
+               "offline, what the page does not keep cannot be had")
+        by_worker = [e for e in browser.console_errors()[errors_before:] if "serviceworker" in e.lower()]
+        expect(not by_worker, f"the worker leaves what it does not keep to the network ({by_worker})")
+        browser.clear_errors()  # the failed fetch, which was the point
         run_every_command(page, "offline")
 
         # A version whose file does not match its digest (a damaged copy, a host that rewrites
