@@ -40,7 +40,10 @@ echo "== lintian --pedantic"
 # found one, anything else when it could not check (a missing .changes file among them).
 changes=$first/zav_$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)_$arch.changes
 lintian_status=0
-lintian --pedantic --display-info --display-experimental --fail-on error,warning "$changes" \
+# Debian 12's lintian knows the policy only up to 4.6.2, and calls the current one newer than it.
+suppress=()
+[ "$(. /etc/os-release && echo "$VERSION_ID")" != 12 ] || suppress=(--suppress-tags newer-standards-version)
+lintian --pedantic --display-info --display-experimental --fail-on error,warning "${suppress[@]}" "$changes" \
     >"$work/lintian.log" 2>&1 || lintian_status=$?
 grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
 case $lintian_status in
