@@ -103,5 +103,5 @@ fi
     { tail -n 40 "$work/autopkgtest.log"; fail "the package's own tests failed under autopkgtest"; }
 grep -E '^(installed-program|removed-cleanly) ' "$work/autopkgtest.log" | sort -u
 
-[ "$status" -eq 0 ] && echo "the Debian package builds the same twice, passes lintian and hardening-check, installs, starts and goes"
+[ "$status" -eq 0 ] && echo "the Debian package builds the same under reprotest, passes lintian and hardening-check, installs, starts and goes"
 exit "$status"
