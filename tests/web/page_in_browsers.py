@@ -73,6 +73,26 @@ def expect(condition, message):
     return condition
 
 
+def run_mode(browser, servers, mode):
+    """Runs a mode, then fails on what the page threw; closes the browser and the servers, prints
+    the verdict and exits 1 on any failure."""
+    try:
+        mode()
+        for error in browser.console_errors():
+            fail(f"the browser's console: {error}")
+    except PageError as error:
+        fail(str(error))
+    finally:
+        browser.close()
+        for server in servers:
+            server.close()
+
+
+def verdict(what):
+    print(f"{what}: {'FAILED' if failures else 'passed'}")
+    sys.exit(1 if failures else 0)
+
+
 def start_browser(engine):
     if engine == "chromium":
         return Browser()
@@ -673,35 +693,22 @@ def main():
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
     arguments = parser.parse_args()
-    server = None
-    browser = None
     try:
         browser = start_browser(arguments.engine)
-        page = Page(browser, arguments.references)
-        if arguments.mode == "offline":
-            offline(page, arguments.page)
-        else:
-            server = StaticServer(arguments.page)
-            if arguments.mode == "keyboard":
-                keyboard(page, server.url, arguments.screenshots)
-            elif arguments.mode == "phone":
-                touch(page, server.url, 360, 640, arguments.screenshots)
-            elif arguments.mode == "tablet":
-                touch(page, server.url, 768, 1024, arguments.screenshots)
-            elif arguments.mode == "random":
-                random_session(page, server.url, None)
-        for error in browser.console_errors():
-            fail(f"the browser's console: {error}")
     except PageError as error:
         fail(str(error))
-    finally:
-        if browser:
-            browser.close()
-        if server:
-            server.close()
-    print(f"{arguments.engine} {arguments.mode}: {'FAILED' if failures else 'passed'}")
-    sys.exit(1 if failures else 0)
-
+        verdict(f"{arguments.engine} {arguments.mode}")
+    page = Page(browser, arguments.references)
+    servers = [] if arguments.mode == "offline" else [StaticServer(arguments.page)]
+    modes = {
+        "offline": lambda: offline(page, arguments.page),
+        "keyboard": lambda: keyboard(page, servers[0].url, arguments.screenshots),
+        "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
+        "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
+        "random": lambda: random_session(page, servers[0].url, None),
+    }
+    run_mode(browser, servers, modes[arguments.mode])
+    verdict(f"{arguments.engine} {arguments.mode}")
 
 if __name__ == "__main__":
     main()

@@ -26,8 +26,8 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chromium_page import ALT, CONTROL, META, Browser, PageError, StaticServer  # noqa: E402
-from page_in_browsers import MAIN, Page, expect, fail, failures, ok  # noqa: E402
+from chromium_page import ALT, CONTROL, META, Browser, StaticServer  # noqa: E402
+from page_in_browsers import MAIN, Page, expect, fail, ok, run_mode, verdict  # noqa: E402
 
 CONSTRAINTS = "Contraintes du problème S..+M..=M.."
 ABOUT = "A propos de ZAV"
@@ -318,33 +318,17 @@ def main():
     arguments = parser.parse_args()
     browser = Browser()
     page = ChromiumPage(browser, arguments.references)
-    server = None
-    try:
-        if arguments.mode == "without-wasm":
-            without_wasm(page, arguments.page)
-        else:
-            server = StaticServer(arguments.page)
-            if arguments.mode == "azerty":
-                azerty(page, server.url, None)
-            elif arguments.mode == "mac-keyboard":
-                mac_keyboard(page, server.url, None)
-            elif arguments.mode == "contrast":
-                contrast(page, server.url, None)
-            elif arguments.mode == "screen-reader":
-                screen_reader(page, server.url, None)
-            elif arguments.mode == "axe":
-                axe(page, server.url, arguments.axe)
-        for error in browser.console_errors():
-            fail(f"the browser's console: {error}")
-    except PageError as error:
-        fail(str(error))
-    finally:
-        browser.close()
-        if server:
-            server.close()
-    print(f"{arguments.mode}: {'FAILED' if failures else 'passed'}")
-    sys.exit(1 if failures else 0)
-
+    servers = [] if arguments.mode == "without-wasm" else [StaticServer(arguments.page)]
+    modes = {
+        "without-wasm": lambda: without_wasm(page, arguments.page),
+        "azerty": lambda: azerty(page, servers[0].url, None),
+        "mac-keyboard": lambda: mac_keyboard(page, servers[0].url, None),
+        "contrast": lambda: contrast(page, servers[0].url, None),
+        "screen-reader": lambda: screen_reader(page, servers[0].url, None),
+        "axe": lambda: axe(page, servers[0].url, arguments.axe),
+    }
+    run_mode(browser, servers, modes[arguments.mode])
+    verdict(arguments.mode)
 
 if __name__ == "__main__":
     main()
