@@ -268,44 +268,34 @@ def axe(page, url, axe_script):
     check("closed")
 
 
-def without_wasm(page, folder):
-    served = Path(tempfile.mkdtemp(prefix="zav-no-wasm-"))
+def says_it_could_not_open(page, folder, what, damage):
+    """Serves a copy of the page that DAMAGE has broken, without its worker, and expects the page
+    to say in French that ZAV could not open."""
+    served = Path(tempfile.mkdtemp(prefix="zav-broken-"))
     try:
         shutil.copytree(folder, served, dirs_exist_ok=True)
-        (served / "zav.wasm").unlink()
         (served / "sw.js").unlink()
+        damage(served)
         server = StaticServer(served)
         try:
             page.browser.navigate(server.url)
             text = page.browser.wait_for("the failure said", "document.getElementById('loading')?.textContent"
                                          ".startsWith('ZAV n’a pas pu') && document.getElementById('loading').textContent")
-            ok(f"without zav.wasm the page says: {text}")
+            ok(f"{what}, the page says: {text}")
         finally:
             server.close()
     finally:
         shutil.rmtree(served, ignore_errors=True)
-    # Failing to fetch zav.wasm is this mode's point: the console says so.
+    # The failure is the point: what the console says of it is expected.
     page.browser.events.clear()
 
-    # A start that fails after the module loaded (here, a core that describes no windows).
-    served = Path(tempfile.mkdtemp(prefix="zav-bad-start-"))
-    try:
-        shutil.copytree(folder, served, dirs_exist_ok=True)
-        (served / "sw.js").unlink()
-        for script in served.glob("zav.js"):
-            script.write_text("function createZavCore() { return Promise.resolve({_zav_start() {},"
-                              " _zav_description() { return 0; }, UTF8ToString() { return 'pas du JSON'; }}); }")
-        server = StaticServer(served)
-        try:
-            page.browser.navigate(server.url)
-            text = page.browser.wait_for("the failure said", "document.getElementById('loading')?.textContent"
-                                         ".startsWith('ZAV n’a pas pu') && document.getElementById('loading').textContent")
-            ok(f"a start that fails says: {text}")
-        finally:
-            server.close()
-    finally:
-        shutil.rmtree(served, ignore_errors=True)
-    page.browser.events.clear()
+
+def without_wasm(page, folder):
+    says_it_could_not_open(page, folder, "without zav.wasm", lambda served: (served / "zav.wasm").unlink())
+    # A start that fails after the module loaded (here, a core whose description is not JSON).
+    says_it_could_not_open(page, folder, "when the start fails", lambda served: (served / "zav.js").write_text(
+        "function createZavCore() { return Promise.resolve({_zav_start() {},"
+        " _zav_description() { return 0; }, UTF8ToString() { return 'pas du JSON'; }}); }"))
 
 
 def main():
