@@ -203,6 +203,10 @@ class Browser:
                 details = params["exceptionDetails"]
                 errors.append(details.get("exception", {}).get("description") or details.get("text"))
             elif event.get("method") == "Log.entryAdded" and params["entry"]["level"] == "error":
+                # Chromium's own request for the site's /favicon.ico, now and then, is the host's
+                # business, not the page's (which names its icon).
+                if params["entry"].get("url", "").endswith("/favicon.ico"):
+                    continue
                 errors.append(params["entry"]["text"] + " " + params["entry"].get("url", ""))
         return errors
 
