@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The Debian package as Debian builds it: Debian's reprotest builds it twice more from its own
+# The Debian package as Debian builds it: Debian's reprotest builds it once more from its own
 # source package, varying the environment, the build path, the kernel's name, ASLR, the number of
 # CPUs, the time, the home folder, the locale, the PATH, the time zone and the umask, and finds the
 # same bytes (diffoscope shows any difference); lintian --pedantic finds no error or warning in
 # it; hardening-check passes on /usr/bin/zav; it depends on Qt and recommends what the program uses
-# when present; and its own tests (debian/tests: installed and solving a command, started from its
-# launcher, purged without a trace) pass under autopkgtest in a testbed of the release it was built
-# for (tests/package_tests.sh; on Debian 12, run by Debian 13's autopkgtest in the Debian 13 root).
+# when present; its source package builds, tests included, with its Build-Depends alone in a
+# buildd root of the release it is for; and its own tests (debian/tests: installed and solving a
+# command, started from its launcher, purged without a trace) pass under autopkgtest on the packages
+# built there (tests/package_tests.sh; on Debian 12, run by Debian 13's tools in the Debian 13 root).
 #   bash tests/debian_package.sh [FOLDER]   (default: build/deb in the checkout)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,12 +23,15 @@ arch=$(dpkg --print-architecture)
 deb=$(ls "$first"/zav_*_"$arch".deb)
 
 echo "== reprotest: the same bytes, built again under varied conditions"
-# Left unvaried: the file order (disorderfs needs FUSE), the user and group and the host name
-# (they need root). The tests, which the first build has run, change no byte of it.
-mkdir "$work/reprotest"
+# The first build is the one to match (reprotest's control build, laid out as reprotest keeps its
+# own). Left unvaried: the file order (disorderfs needs FUSE), the user and group and the host
+# name (they need root). The tests, which the first build has run, change no byte of it.
+mkdir -p "$work/reprotest/control/source-root"
 cp "$first"/zav_*.dsc "$first"/zav_*.tar.xz "$work/reprotest/"
+cp "$first"/*.deb "$work/reprotest/control/source-root/"
 if (cd "$work/reprotest" && DEB_BUILD_OPTIONS=nocheck timeout 1800 reprotest \
-        --vary=-fileordering,-user_group,-domain_host --store-dir="$work/reprotest/out" zav_*.dsc \
+        --vary=-fileordering,-user_group,-domain_host --control-build="$work/reprotest/control" \
+        --store-dir="$work/reprotest/out" zav_*.dsc \
         >"$work/reprotest.log" 2>&1); then
     grep -E '^(Reproduction successful|No differences)' "$work/reprotest.log"
 else
@@ -91,7 +95,7 @@ for package in fonts-liberation qt6-translations-l10n qt6-wayland; do
     [[ ", $recommends," == *", $package,"* ]] || fail "the package does not recommend $package"
 done
 
-echo "== the package's own tests (autopkgtest): installed, started from its launcher, purged"
+echo "== built with its Build-Depends alone, then its own tests (autopkgtest): installed, started from its launcher, purged"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 if [ "$release" = bookworm ]; then
     # Debian 12's autopkgtest has no testbed that needs no root: Debian 13's runs a bookworm one.
@@ -99,9 +103,9 @@ if [ "$release" = bookworm ]; then
 else
     tester=(bash "$root/tests/package_tests.sh")
 fi
-(cd "$root" && "${tester[@]}" "$release" "$(ls "$first"/zav_*_"$arch".changes)") >"$work/autopkgtest.log" 2>&1 ||
-    { tail -n 40 "$work/autopkgtest.log"; fail "the package's own tests failed under autopkgtest"; }
-grep -E '^(installed-program|removed-cleanly) ' "$work/autopkgtest.log" | sort -u
+(cd "$root" && "${tester[@]}" "$release" "$(ls "$first"/zav_*.dsc)") >"$work/package-tests.log" 2>&1 ||
+    { tail -n 40 "$work/package-tests.log"; fail "the package does not build with its Build-Depends alone, or its own tests failed under autopkgtest"; }
+grep -E '^[0-9]+% tests passed|^(installed-program|removed-cleanly) ' "$work/package-tests.log" | sort -u
 
-[ "$status" -eq 0 ] && echo "the Debian package builds the same under reprotest, passes lintian and hardening-check, installs, starts and goes"
+[ "$status" -eq 0 ] && echo "the Debian package builds the same under reprotest, passes lintian and hardening-check, builds with its Build-Depends alone, installs, starts and goes"
 exit "$status"
