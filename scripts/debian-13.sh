@@ -6,11 +6,14 @@
 # own /var/cache/zav.
 #
 #   bash scripts/debian-13.sh COMMAND [ARGUMENT...]          in this checkout, mounted at the same path
-#   bash scripts/debian-13.sh --clone COMMAND [ARGUMENT...]  in a fresh clone of this checkout's HEAD
+#   bash scripts/debian-13.sh --clone COMMAND [ARGUMENT...]  in a fresh clone of this checkout's HEAD,
+#                                                            as the root's ordinary user zav, with sudo
 #
 # No root is needed. An ordinary user is root inside, in a user namespace where the user's
 # subordinate IDs (/etc/subuid) are the root's other users: what the command writes in the
-# checkout belongs to the user. Mount and PID namespaces of its own make its mounts, and every
+# checkout belongs to the user. With --clone, the command runs as a Debian 13 user runs it: as
+# the root's user zav, whose own subordinate IDs (for the package tests' roots) are the second
+# 65,536 of the user's, so that takes 131,072 of them. Mount and PID namespaces of its own make its mounts, and every
 # program it leaves running (an X server, wineserver), end with it. To remove the root:
 #   unshare --user --map-auto --map-root-user rm -rf ~/.cache/zav/debian-13
 set -euo pipefail
@@ -27,10 +30,14 @@ if [ "${1:-}" = --clone ]; then clone=true; shift; fi
 
 as_root_inside=()
 if [ "$(id -u)" -ne 0 ]; then
-    # /etc/subuid names a user by name or by number, as unshare reads it.
-    grep -q -E "^($(id -un)|$(id -u)):" /etc/subuid 2>/dev/null ||
-        fail "$(id -un) has no subordinate IDs for the root's users; add them once with:" \
-            "sudo usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $(id -un)"
+    # unshare maps the first range /etc/subuid gives the user, by name or by number.
+    needed=65536
+    ! $clone || needed=131072
+    count=$(awk -F: -v name="$(id -un)" -v number="$(id -u)" '$1 == name || $1 == number { print $3; exit }' /etc/subuid 2>/dev/null)
+    [ "${count:-0}" -ge "$needed" ] ||
+        fail "$(id -un) needs $needed subordinate IDs for the root's users, and /etc/subuid gives ${count:-none};" \
+            "give them once with: sudo usermod --add-subuids 300000-$((300000 + needed - 1))" \
+            "--add-subgids 300000-$((300000 + needed - 1)) $(id -un), after removing the range it has (--del-subuids, --del-subgids)"
     as_root_inside=(unshare --user --map-auto --map-root-user --)
 fi
 
@@ -107,22 +114,32 @@ in_root() { # folder to bind or "", folder to start in, command...
             bash -c "umount -l /.host && cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
         exit $?' bash "$target" "$@"
 }
-cp /etc/resolv.conf "$target/etc/resolv.conf" 2>/dev/null || true
+# The root shares this machine's network and host name, so it resolves names as this machine does.
+cp /etc/resolv.conf /etc/hosts "$target/etc/" 2>/dev/null || true
 
 # Kept up to date as a Debian 13 machine is: its package lists read and its packages upgraded at
 # every run, so that a security update, or a package an install list no longer names, shows here.
-echo "debian-13: reading the root's package lists and upgrading it" >&2
-(in_root "" / bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -q upgrade >/dev/null') ||
-    fail "reading the package lists inside the root, or upgrading it, failed"
-
+# The ordinary user has sudo, as a desktop user does, and the subordinate IDs adduser would give.
+upgrade='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -q upgrade >/dev/null'
+add_user='DEBIAN_FRONTEND=noninteractive apt-get -y -q install sudo >/dev/null &&
+    { id zav >/dev/null 2>&1 || useradd --create-home --shell /bin/bash -K SUB_UID_COUNT=0 -K SUB_GID_COUNT=0 zav; } &&
+    { grep -q "^zav:" /etc/subuid || usermod --add-subuids 65536-131071 --add-subgids 65536-131071 zav; } &&
+    echo "zav ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/zav &&
+    rm -rf /home/zav/zav && mv /var/tmp/zav-clone /home/zav/zav && chown -R zav: /home/zav/zav'
+as_user=()
 if $clone; then
-    folder=/root/zav
-    "${as_root_inside[@]}" rm -rf --one-file-system "$target$folder"
-    git clone -q "$checkout" "$target$folder"
+    folder=/home/zav/zav
+    "${as_root_inside[@]}" rm -rf --one-file-system "$target/var/tmp/zav-clone"
+    git clone -q "$checkout" "$target/var/tmp/zav-clone"
     bind=""
+    upgrade="$upgrade && $add_user"
+    as_user=(setpriv --reuid=zav --regid=zav --init-groups env -u ZAV_CACHE HOME=/home/zav USER=zav LOGNAME=zav)
 else
     folder=$checkout
     bind=$checkout
 fi
-echo "debian-13: running '$*' in $folder inside $target" >&2
-in_root "$bind" "$folder" "$@"
+echo "debian-13: reading the root's package lists and upgrading it" >&2
+(in_root "" / bash -c "$upgrade") || fail "reading the package lists inside the root, upgrading it, or adding its user failed"
+
+echo "debian-13: running '$*' in $folder inside $target${as_user:+, as its user zav}" >&2
+in_root "$bind" "$folder" "${as_user[@]}" "$@"
