@@ -6,15 +6,14 @@
 # own /var/cache/zav.
 #
 #   bash scripts/debian-13.sh COMMAND [ARGUMENT...]          in this checkout, mounted at the same path
-#   bash scripts/debian-13.sh --clone COMMAND [ARGUMENT...]  in a fresh clone of this checkout's HEAD,
-#                                                            as the root's ordinary user zav, with sudo
+#   bash scripts/debian-13.sh --clone COMMAND [ARGUMENT...]  in a fresh clone of this checkout's HEAD
 #
 # No root is needed. An ordinary user is root inside, in a user namespace where the user's
 # subordinate IDs (/etc/subuid) are the root's other users: what the command writes in the
-# checkout belongs to the user. With --clone, the command runs as a Debian 13 user runs it: as
-# the root's user zav, whose own subordinate IDs (for the package tests' roots) are the second
-# 65,536 of the user's, so that takes 131,072 of them. Mount and PID namespaces of its own make its mounts, and every
-# program it leaves running (an X server, wineserver), end with it. To remove the root:
+# checkout belongs to the user. With --clone the command runs as a Debian 13 user runs it: as the
+# root's user zav, with sudo and, for the package tests' roots, subordinate IDs of its own (the
+# user's second 65,536). Mount and PID namespaces of its own make its mounts, and every program
+# it leaves running (an X server, wineserver), end with it. To remove the root:
 #   unshare --user --map-auto --map-root-user rm -rf ~/.cache/zav/debian-13
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,20 +23,17 @@ target=$zav_cache_root/debian-13
 
 fail() { echo "debian-13: $*" >&2; exit 1; }
 
-clone=false
-if [ "${1:-}" = --clone ]; then clone=true; shift; fi
+clone=false; [ "${1:-}" != --clone ] || { clone=true; shift; }
 [ $# -gt 0 ] || fail "usage: $0 [--clone] COMMAND [ARGUMENT...]"
 
 as_root_inside=()
 if [ "$(id -u)" -ne 0 ]; then
     # unshare maps the first range /etc/subuid gives the user, by name or by number.
-    needed=65536
-    ! $clone || needed=131072
+    needed=$(if $clone; then echo 131072; else echo 65536; fi)
     count=$(awk -F: -v name="$(id -un)" -v number="$(id -u)" '$1 == name || $1 == number { print $3; exit }' /etc/subuid 2>/dev/null)
-    [ "${count:-0}" -ge "$needed" ] ||
-        fail "$(id -un) needs $needed subordinate IDs for the root's users, and /etc/subuid gives ${count:-none};" \
-            "give them once with: sudo usermod --add-subuids 300000-$((300000 + needed - 1))" \
-            "--add-subgids 300000-$((300000 + needed - 1)) $(id -un), after removing the range it has (--del-subuids, --del-subgids)"
+    [ "${count:-0}" -ge "$needed" ] || fail "$(id -un) needs $needed subordinate IDs in one range for the root's users" \
+        "(/etc/subuid gives ${count:-none}); remove its range (usermod --del-subuids, --del-subgids) and give" \
+        "one: sudo usermod --add-subuids 300000-$((300000 + needed - 1)) --add-subgids 300000-$((300000 + needed - 1)) $(id -un)"
     as_root_inside=(unshare --user --map-auto --map-root-user --)
 fi
 
@@ -69,11 +65,9 @@ make_root() {
     echo "debian-13: making the root with mmdebstrap (log: $log)" >&2
     # Unpacked in the same user namespace as the root is entered with, so its owners are right
     # there; device files are left out, as /dev is this machine's.
-    if ! mmdebstrap --mode=unshare --variant=minbase --format=tar trixie - "${sources[@]}" 2>"$log" |
-        "${as_root_inside[@]}" tar -C "$partial" --numeric-owner --exclude='./dev/*' -xpf -; then
-        tail -n 20 "$log" >&2
-        fail "mmdebstrap failed; its log is $log"
-    fi
+    mmdebstrap --mode=unshare --variant=minbase --format=tar trixie - "${sources[@]}" 2>"$log" |
+        "${as_root_inside[@]}" tar -C "$partial" --numeric-owner --exclude='./dev/*' -xpf - ||
+        { tail -n 20 "$log" >&2; fail "mmdebstrap failed; its log is $log"; }
     mv "$partial" "$target"
 }
 if [ ! -x "$target/usr/bin/apt-get" ]; then
@@ -96,20 +90,14 @@ in_root() { # folder to bind or "", folder to start in, command...
         set -e
         target=$1 bind=$2 folder=$3
         shift 3
-        mount --bind "$target" "$target"
-        mount -t proc proc "$target/proc"
-        mount --rbind /sys "$target/sys"
-        mount --rbind /dev "$target/dev"
-        if [ -n "$bind" ]; then
-            mkdir -p "$target$bind"
-            mount --rbind "$bind" "$target$bind"
-        fi
+        mount --bind "$target" "$target"; mount -t proc proc "$target/proc"
+        mount --rbind /sys "$target/sys"; mount --rbind /dev "$target/dev"
+        [ -z "$bind" ] || { mkdir -p "$target$bind" && mount --rbind "$bind" "$target$bind"; }
         # The root becomes the root of the mount namespace (pivot_root, not chroot) and the machine
         # is unmounted: a chrooted process may make no user namespace, and commands inside do (the
         # hidden platforms of a test, the testbeds of autopkgtest).
         cd "$target" && mkdir -p .host && pivot_root . .host
-        /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" \
-            ZAV_CACHE=/var/cache/zav \
+        /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" ZAV_CACHE=/var/cache/zav \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             bash -c "umount -l /.host && cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
         exit $?' bash "$target" "$@"
@@ -119,24 +107,19 @@ cp /etc/resolv.conf /etc/hosts "$target/etc/" 2>/dev/null || true
 
 # Kept up to date as a Debian 13 machine is: its package lists read and its packages upgraded at
 # every run, so that a security update, or a package an install list no longer names, shows here.
-# The ordinary user has sudo, as a desktop user does, and the subordinate IDs adduser would give.
+# Its ordinary user has sudo, as a desktop user does.
 upgrade='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -q upgrade >/dev/null'
 add_user='DEBIAN_FRONTEND=noninteractive apt-get -y -q install sudo >/dev/null &&
     { id zav >/dev/null 2>&1 || useradd --create-home --shell /bin/bash -K SUB_UID_COUNT=0 -K SUB_GID_COUNT=0 zav; } &&
     { grep -q "^zav:" /etc/subuid || usermod --add-subuids 65536-131071 --add-subgids 65536-131071 zav; } &&
     echo "zav ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/zav &&
     rm -rf /home/zav/zav && mv /var/tmp/zav-clone /home/zav/zav && chown -R zav: /home/zav/zav'
-as_user=()
+as_user=() folder=$checkout bind=$checkout
 if $clone; then
-    folder=/home/zav/zav
     "${as_root_inside[@]}" rm -rf --one-file-system "$target/var/tmp/zav-clone"
     git clone -q "$checkout" "$target/var/tmp/zav-clone"
-    bind=""
-    upgrade="$upgrade && $add_user"
+    folder=/home/zav/zav bind="" upgrade="$upgrade && $add_user"
     as_user=(setpriv --reuid=zav --regid=zav --init-groups env -u ZAV_CACHE HOME=/home/zav USER=zav LOGNAME=zav)
-else
-    folder=$checkout
-    bind=$checkout
 fi
 echo "debian-13: reading the root's package lists and upgrading it" >&2
 (in_root "" / bash -c "$upgrade") || fail "reading the package lists inside the root, upgrading it, or adding its user failed"
