@@ -1,4 +1,5 @@
-# Run after zav is linked for the web (cmake -P): puts the page's files into PAGE_DIR. The page
+# Run after zav is linked for the web (cmake -P): puts the page's files into PAGE_DIR, with what
+# the windows are made of written into index.html by DESCRIBE_WINDOWS, run under NODE. The page
 # asks for its code by addresses that carry each file's digest, so that a browser's or a host's
 # cache never pairs two versions' files; the service worker names every file it keeps (KEPT,
 # comma-separated, from web/CMakeLists.txt) with its SHA-256, and a digest of them all.
@@ -16,6 +17,13 @@ function(versioned_address file variable)
   string(SUBSTRING ${digest} 0 16 digest)
   set(${variable} "${file}?v=${digest}" PARENT_SCOPE)
 endfunction()
+# What the windows are made of, asked of the program core now, written into the page.
+execute_process(COMMAND ${NODE} ${DESCRIBE_WINDOWS}
+  OUTPUT_VARIABLE ZAV_WINDOWS RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0 OR ZAV_WINDOWS STREQUAL "")
+  message(FATAL_ERROR "the program core could not describe the windows for index.html")
+endif()
+
 versioned_address(zav.js ZAV_JS)
 versioned_address(zav.wasm ZAV_WASM)
 versioned_address(zav-page.js ZAV_PAGE_JS)

@@ -16,7 +16,7 @@
     const fileAddresses = JSON.parse(document.documentElement.dataset.files || "{}");
 
     let core = null;
-    let text = null;            // what the windows are made of, from the core
+    let text = null;            // what the windows are made of, from the core (in index.html)
     let layoutMap = null;       // the keyboard layout's letter on each key, where the browser tells
     const windows = new Map();  // window id: {element, description, controls: [element or null]}
     const menus = [];           // {top, list, items: [{element, id, key}], key, id}
@@ -74,7 +74,8 @@
 
     function titleBar(window, heading, closable) {
         const bar = element("div", {className: "title-bar"},
-            element("img", {src: "zav-32.png", alt: "", width: 16, height: 16}),
+            // Fetched once the window is on the page, not while zav.wasm is still coming.
+            element("img", {src: "zav-32.png", alt: "", width: 16, height: 16, loading: "lazy"}),
             element(heading, {id: `${window.name}-caption`}, window.caption));
         if (closable) {
             const close = element("button", {className: "close", type: "button", tabindex: -1,
@@ -585,10 +586,6 @@
     function start(module) {
         core = module;
         core._zav_start();
-        text = JSON.parse(core.UTF8ToString(core._zav_description()));
-        for (const window of text.windows) {
-            windows.set(window.id, window.id === FORM1 ? buildMainWindow(window) : buildDialog(window));
-        }
         desktop.append(...[...windows.values()].map(window => window.element));
         redraw();
         fitToScreen();
@@ -617,13 +614,29 @@
         failed("zav.js n’a pas été chargé.");
         return;
     }
-    createZavCore({
+    // The core is asked for first, so that zav.wasm is fetched and compiled while the windows are
+    // built from what the core said of them when the page was built; they come on the page, and
+    // the menu bar works, once the core is there.
+    const coreMade = createZavCore({
         locateFile: file => fileAddresses[file] ?? file,
         onRedraw: () => redraw(),
         onShowModal: id => showModal(id),
         onClose: id => (id === FORM1 ? quit() : closeDialog(id)),
         onFocusResults: () => focusResults(),
-    }).then(start).catch(error => failed(String(error?.message ?? error)));
+    });
+    let unbuilt = null;
+    try {
+        text = JSON.parse(document.getElementById("zav-windows").textContent);
+        for (const window of text.windows) {
+            windows.set(window.id, window.id === FORM1 ? buildMainWindow(window) : buildDialog(window));
+        }
+    } catch (error) {
+        unbuilt = `la description des fenêtres est illisible (${error?.message ?? error}).`;
+    }
+    coreMade.then(module => {
+        if (unbuilt) throw new Error(unbuilt);
+        start(module);
+    }).catch(error => failed(String(error?.message ?? error)));
     if ("serviceWorker" in navigator) {
         window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
     }

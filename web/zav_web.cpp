@@ -1,13 +1,15 @@
 // The web page's end of the program core: a front end whose results area is a string and whose
 // windows are the page's own elements, drawn by zav-page.js. The page calls the functions below
 // (exported from the WebAssembly module); the core calls the page back through the three
-// functions defined in JavaScript here. Descriptions cross as JSON text.
+// functions defined in JavaScript here. The state crosses as JSON text; what the windows are made
+// of is written into the page when it is built (describe_windows.cpp).
+#include "json_text.h"
 #include "program_core.h"
 #include "results_area.h"
 
 #include <emscripten/em_js.h>
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 // The page's side of FrontEnd, in zav-page.js.
@@ -31,129 +33,7 @@ public:
 
 PageFrontEnd frontEnd;
 ProgramCore* core = nullptr;
-std::string json;
-
-// Writes JSON text into `json`.
-void Quoted(std::string_view text)
-{
-    json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char Hex[] = "0123456789abcdef";
-            json += "\\u00";
-            json += Hex[(c >> 4) & 0xf];
-            json += Hex[c & 0xf];
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
-
-void Field(std::string_view name)
-{
-    if (json.back() != '{') {
-        json += ',';
-    }
-    Quoted(name);
-    json += ':';
-}
-
-void Field(std::string_view name, std::string_view value)
-{
-    Field(name);
-    Quoted(value);
-}
-
-void Field(std::string_view name, int value)
-{
-    Field(name);
-    json += std::to_string(value);
-}
-
-void Field(std::string_view name, bool value)
-{
-    Field(name);
-    json += value ? "true" : "false";
-}
-
-// The caption as written, its "&" marking the access key, which comes alone too.
-void Caption(std::string_view caption)
-{
-    Field("caption", caption);
-    const char key = AccessKey(caption);
-    Field("accessKey", std::string_view(&key, key == 0 ? 0 : 1));
-}
-
-void Font(const FontText& font)
-{
-    Field("font");
-    json += '{';
-    Field("family", font.Family);
-    Field("size", font.PixelSize);
-    Field("bold", font.Bold);
-    json += '}';
-}
-
-void Menus()
-{
-    Field("menus");
-    json += '[';
-    for (const MenuText& menu : MainMenu()) {
-        json += json.back() == '[' ? "{" : ",{";
-        Field("id", static_cast<int>(menu.Id));
-        Field("name", menu.Name);
-        Caption(menu.Caption);
-        Field("items");
-        json += '[';
-        for (const MenuItemText& item : menu.Items) {
-            json += json.back() == '[' ? "{" : ",{";
-            Field("id", static_cast<int>(item.Id));
-            Field("name", item.Name);
-            Caption(item.Caption);
-            json += '}';
-        }
-        json += "]}";
-    }
-    json += ']';
-}
-
-constexpr std::string_view KindNames[] = {"button", "checkbox", "label", "picture", "frame", "line", "text", "status"};
-
-void Windows()
-{
-    Field("windows");
-    json += '[';
-    for (const WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3}) {
-        const WindowText& window = Window(id);
-        json += json.back() == '[' ? "{" : ",{";
-        Field("id", static_cast<int>(id));
-        Field("name", window.Name);
-        Field("caption", window.Caption);
-        Field("width", window.ClientWidth);
-        Field("height", window.ClientHeight);
-        Field("controls");
-        json += '[';
-        for (const ControlText& control : window.Controls) {
-            json += json.back() == '[' ? "{" : ",{";
-            Field("name", control.Name);
-            Field("kind", KindNames[static_cast<int>(control.Kind)]);
-            Caption(control.Caption);
-            Field("x", control.Geometry.X);
-            Field("y", control.Geometry.Y);
-            Field("width", control.Geometry.Width);
-            Field("height", control.Geometry.Height);
-            Font(control.Font);
-            Field("fixed", ProgramCore::ControlFixed(id, control.Name));
-            json += '}';
-        }
-        json += "]}";
-    }
-    json += ']';
-}
+JsonText json;
 
 template <class Id>
 bool Valid(int id, Id last)
@@ -184,41 +64,31 @@ void zav_start()
     core = &program;
 }
 
-// What the windows are made of: menus, windows and controls, with their captions and access keys.
-const char* zav_description()
-{
-    json = "{";
-    Field("resultsName", ResultsName);
-    Menus();
-    Windows();
-    json += '}';
-    return json.c_str();
-}
-
 // What the windows show now, but the results' text.
 const char* zav_state()
 {
-    json = "{";
-    Field("menus");
-    json += '[';
+    json.Clear();
+    json.Open('{');
+    json.Field("menus");
+    json.Open('[');
     for (const MenuText& menu : MainMenu()) {
-        json += json.back() == '[' ? "{" : ",{";
-        Field("enabled", core->MenuEnabled(menu.Id));
-        Field("items");
-        json += '[';
+        json.Open('{');
+        json.Field("enabled", core->MenuEnabled(menu.Id));
+        json.Field("items");
+        json.Open('[');
         for (const MenuItemText& item : menu.Items) {
-            json += json.back() == '[' ? "" : ",";
-            json += core->ItemEnabled(item.Id) ? "true" : "false";
+            json.Value(core->ItemEnabled(item.Id));
         }
-        json += "]}";
+        json.Close(']');
+        json.Close('}');
     }
-    json += ']';
-    Field("resultsShown", core->ResultsShown());
-    Field("searchRunning", core->SearchRunning());
-    Field("status", core->StatusText());
-    Field("allDifferentChecked", core->AllDifferentChecked());
-    json += '}';
-    return json.c_str();
+    json.Close(']');
+    json.Field("resultsShown", core->ResultsShown());
+    json.Field("searchRunning", core->SearchRunning());
+    json.Field("status", core->StatusText());
+    json.Field("allDifferentChecked", core->AllDifferentChecked());
+    json.Close('}');
+    return json.Text().c_str();
 }
 
 // The results area's text, lines ended by a carriage return and a line feed.

@@ -1,13 +1,16 @@
 // The web build's program core (zav.js and zav.wasm, as the page loads them) under Node.js:
 // every command's results byte for byte as the desktop's reference texts, the commands the
 // constraints dialog offers, the windows the core opens and closes, and numbers no page should
-// send ignored.
-//   node core_in_node.js ZAV_JS REFERENCE_FOLDER
+// send ignored; and what the windows are made of, as the staged page carries it, is what the
+// program core describes.
+//   node core_in_node.js ZAV_JS DESCRIBE_WINDOWS_JS REFERENCE_FOLDER PAGE_FOLDER
 "use strict";
+const childProcess = require("child_process");
 const fs = require("fs");
 const path = require("path");
+const util = require("util");
 
-const [program, references] = process.argv.slice(2);
+const [program, describer, references, page] = process.argv.slice(2);
 let passed = 0, failed = 0;
 function check(what, ok, detail = "") {
     if (ok) {
@@ -27,7 +30,11 @@ require(path.resolve(program))({
 }).then(core => {
     const json = pointer => JSON.parse(core.UTF8ToString(pointer));
     core._zav_start();
-    const description = json(core._zav_description());
+    // The description the page builds its windows from, in index.html.
+    const written = /<script type="application\/json" id="zav-windows">(.*?)<\/script>/s
+        .exec(fs.readFileSync(path.join(page, "index.html"), "utf8"));
+    if (!written) throw new Error("index.html carries no description of the windows");
+    const description = JSON.parse(written[1]);
     const items = new Map(description.menus.flatMap(m => m.items.map((item, i) => [item.name, {...item, menu: m, index: i}])));
     const offered = name => {
         const item = items.get(name);
@@ -39,6 +46,8 @@ require(path.resolve(program))({
     const reference = file => fs.readFileSync(path.join(references, file), "utf8");
 
     check("the description names the main window", description.windows[0].caption === "ZAV Aplication");
+    const described = JSON.parse(childProcess.execFileSync(process.execPath, [describer], {encoding: "utf8"}));
+    check("the page's description of its windows is the core's", util.isDeepStrictEqual(description, described));
     check("access keys come with the captions", items.get("Mthode21").accessKey === "o"
           && items.get("Mthode21").caption === "Résolution avec une optimisation M&OY");
     check("results hidden at start", json(core._zav_state()).resultsShown === false);
@@ -111,7 +120,7 @@ require(path.resolve(program))({
 
     console.log(`${passed} passed, ${failed} failed`);
     process.exit(failed ? 1 : 0);
-}, error => {
-    console.log(`FAIL: the module did not start: ${error}`);
+}).catch(error => {
+    console.log(`FAIL: ${error}`);
     process.exit(1);
 });

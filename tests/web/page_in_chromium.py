@@ -20,6 +20,7 @@ Every mode fails on an error in the browser's console. Each failure is a FAIL: l
 status is 1 if any.
 """
 import argparse
+import re
 import shutil
 import sys
 import tempfile
@@ -292,10 +293,17 @@ def says_it_could_not_open(page, folder, what, damage):
 
 def without_wasm(page, folder):
     says_it_could_not_open(page, folder, "without zav.wasm", lambda served: (served / "zav.wasm").unlink())
-    # A start that fails after the module loaded (here, a core whose description is not JSON).
+    # A start that fails after the module loaded (here, a core whose state is not JSON).
     says_it_could_not_open(page, folder, "when the start fails", lambda served: (served / "zav.js").write_text(
         "function createZavCore() { return Promise.resolve({_zav_start() {},"
-        " _zav_description() { return 0; }, UTF8ToString() { return 'pas du JSON'; }}); }"))
+        " _zav_state() { return 0; }, UTF8ToString() { return 'pas du JSON'; }}); }"))
+    # The windows' description that index.html carries, damaged.
+    def damage_description(served):
+        index = served / "index.html"
+        described = re.sub(r'(id="zav-windows">).*?(</script>)', r"\1pas du JSON\2", index.read_text(), flags=re.S)
+        assert described != index.read_text(), "index.html carries no description of the windows"
+        index.write_text(described)
+    says_it_could_not_open(page, folder, "with the windows' description damaged", damage_description)
 
 
 def main():
