@@ -109,13 +109,15 @@ output_of(package_versions dpkg-query -W "-f=\${Package} \${Version}\n" ${compil
 # formats the program never shows; a unity build, which halves the build time; and a bill of
 # materials (SPDX) of what was built, which the notices are taken from (scripts/notices.py).
 # FreeType is what the offscreen platform draws text with; Debian's source leaves out the wintab
-# headers (tablet events); the program draws without OpenGL.
+# headers (tablet events); the program draws without OpenGL. Direct2D 1.1 is what only the
+# Direct2D platform plugin needs, a second build of the Windows one that nothing links: the
+# DirectWrite font engine keeps Direct2D itself.
 set(configure_options
   -release -static -optimize-size -unity-build
   -sbom -no-sbom-json -no-sbom-verify
   -nomake examples -nomake tests
   -no-dbus -no-icu -no-glib
-  -no-feature-vulkan -no-feature-tabletevent
+  -no-feature-vulkan -no-feature-tabletevent -no-feature-direct2d1_1
   -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent
   -no-feature-printsupport -no-feature-sessionmanager -no-feature-pdf
   -no-feature-mimetype-database
@@ -220,7 +222,7 @@ seconds_now(now)
 math(EXPR configure_seconds "${now} - ${started}")
 set(started ${now})
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
-message(NOTICE "Building Qt ${qt_upstream} for Windows (about 11 minutes on two cores; log: ${logs}/build.log)")
+message(NOTICE "Building Qt ${qt_upstream} for Windows (15 to 25 minutes on two cores; log: ${logs}/build.log)")
 run_step("building Qt" ${logs}/build.log ${CMAKE_COMMAND} --build ${work}/build --parallel ${cores})
 run_step("installing Qt" ${logs}/install.log ${CMAKE_COMMAND} --install ${work}/build)
 seconds_now(now)

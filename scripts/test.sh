@@ -4,21 +4,18 @@
 # Debian package twice and checks it (tests/debian_package.sh, in build/deb); then does the same
 # with AddressSanitizer and UndefinedBehaviorSanitizer (preset "sanitizers"), where any report
 # fails the test. Compiler warnings are errors. With ZAV_SANITIZER_TESTS=no the sanitizer build is
-# left out (CI runs it on one Debian only, to keep within its time).
+# left out (CI runs it on one Debian only, to keep within its time). Prints where each step's
+# time went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh test
+source scripts/lib/timed-steps.sh
 
-echo "== tests"
-cmake --workflow --preset linux
-
-echo "== the Debian package"
-bash tests/debian_package.sh build/deb
-
+step "packages" bash scripts/install-packages.sh test
+step "tests" cmake --workflow --preset linux
+step "the Debian package" bash tests/debian_package.sh build/deb
 if [ "${ZAV_SANITIZER_TESTS:-yes}" = no ]; then
     echo "== no build with sanitizers (ZAV_SANITIZER_TESTS=no)"
-    exit 0
+else
+    step "tests with AddressSanitizer and UndefinedBehaviorSanitizer" cmake --workflow --preset sanitizers
 fi
-
-echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake --workflow --preset sanitizers
+print_step_times
