@@ -1,12 +1,14 @@
 # Sourced by the commands that say where their time went: `step NAME COMMAND...` runs a named
 # step, and `print_step_times` lists each step's time at the end.
 timed_steps=()
+# Its own variables have names no step's command uses: a command that is a shell function sees
+# them (bash's scoping), and one setting a "start" of its own once made a step last -100000 s.
 step() { # name, command...
-    local name=$1 start=$SECONDS
+    local step_name=$1 step_started=$SECONDS
     shift
-    echo "== $name"
+    echo "== $step_name"
     "$@"
-    timed_steps+=("$(printf '%-42s %5d s' "$name" $((SECONDS - start)))")
+    timed_steps+=("$(printf '%-42s %5d s' "$step_name" $((SECONDS - step_started)))")
 }
 
 print_step_times() {
