@@ -37,9 +37,10 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root_inside=(unshare --user --map-auto --map-root-user --)
 fi
 
+# Commands may run in the root side by side, but one at a time makes, upgrades or adds to it.
 mkdir -p "$zav_cache_root"
 exec 9>"$zav_cache_root/debian-13.lock"
-flock -n 9 || fail "another command is using the Debian 13 root; try again when it has finished."
+flock -w 1800 9 || fail "another command has been making or upgrading the Debian 13 root for 30 minutes."
 
 # The root's sources: Debian 13 from the addresses this machine takes Debian 12 from.
 debian_13_sources() {
@@ -108,8 +109,9 @@ cp /etc/resolv.conf /etc/hosts "$target/etc/" 2>/dev/null || true
 # Kept up to date as a Debian 13 machine is: its package lists read and its packages upgraded at
 # every run, so that a security update, or a package an install list no longer names, shows here.
 # Its ordinary user has sudo, as a desktop user does.
-upgrade='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -q upgrade >/dev/null'
-add_user='DEBIAN_FRONTEND=noninteractive apt-get -y -q install sudo >/dev/null &&
+apt='DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=1800'
+upgrade="apt-get update -qq && $apt upgrade >/dev/null"
+add_user=$apt' install sudo >/dev/null &&
     { id zav >/dev/null 2>&1 || useradd --create-home --shell /bin/bash -K SUB_UID_COUNT=0 -K SUB_GID_COUNT=0 zav; } &&
     { grep -q "^zav:" /etc/subuid || usermod --add-subuids 65536-131071 --add-subgids 65536-131071 zav; } &&
     echo "zav ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/zav &&
@@ -124,5 +126,6 @@ fi
 echo "debian-13: reading the root's package lists and upgrading it" >&2
 (in_root "" / bash -c "$upgrade") || fail "reading the package lists inside the root, upgrading it, or adding its user failed"
 
+exec 9>&-
 echo "debian-13: running '$*' in $folder inside $target${as_user:+, as its user zav}" >&2
 in_root "$bind" "$folder" "${as_user[@]}" "$@"
