@@ -9,7 +9,7 @@
 # and the installer again from the source package, in another folder, and checks they are the
 # same bytes. On an older Debian the whole command runs inside a Debian 13 root
 # (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here.
-# Prints where each step's time went.
+# Prints where each step's time went. With --only-qt it stops once the static Qt is there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian-release.sh"
@@ -24,10 +24,7 @@ export WINEPREFIX=$build/wine-prefix
 # Every time stamp in the outputs is SOURCE_DATE_EPOCH (scripts/lib/source-tree.sh): the linker
 # writes it into zav.exe, NSIS into the installer, the files carry it into both packages.
 
-find_qt() {
-    ZAV_QT_PREFIX=$(cmake -DCACHE="$zav_cache_root" -P "$root/cmake/StaticQtForWindows.cmake")
-    export ZAV_QT_PREFIX
-}
+find_qt() { ZAV_QT_PREFIX=$(cmake -DCACHE="$zav_cache_root" -P "$root/cmake/StaticQtForWindows.cmake") && export ZAV_QT_PREFIX; }
 
 # CMake's "windows" workflow: configure (afresh, so that a new Qt is seen), build, and test in a
 # private X server, under Wine, the tests making and checking the zip and the installer.
@@ -53,6 +50,7 @@ step "packages" bash "$root/scripts/install-packages.sh" windows
 # Read with Debian's own tool, which the packages bring.
 source "$root/scripts/lib/source-tree.sh"
 step "Qt for Windows (built once, then cached)" find_qt
+[ "${1:-}" != --only-qt ] || { print_step_times; exit; }
 step "zav.exe, its tests under Wine, the zip and the installer" build_and_test
 step "the same bytes from the source package" same_from_source_package
 
