@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds ZAV's web page and checks it, in one command: installs what it lacks (Debian's
-# emscripten, Node.js and Chromium; npm, and through it the pinned axe-core the page tests use,
-# tests/web/package-lock.json), builds zav.js, zav.wasm and the page around them into build/web/
-# (CMake workflow preset "web"), runs the tests (the program core under Node.js, the page in
-# headless Chromium), and leaves the page in build/web-page/, ready for any static web host, with
-# its complete source beside it; then builds the page again from that source, in another folder,
-# and checks it is the same bytes. On an older Debian the build and the tests run inside a
-# Debian 13 root (scripts/debian-13.sh), with this checkout mounted at the same place, so the
-# outputs land here; npm runs on this machine, as it is set up. Prints where each step's time went.
+# Builds ZAV's web page and checks it, in one command: installs what it lacks (Debian's emscripten,
+# Node.js, Chromium, Firefox and WebKit; npm, and through it the pinned axe-core the page tests
+# use, tests/web/package-lock.json), builds zav.js, zav.wasm and the page around them into
+# build/web/ (CMake workflow preset "web"), runs the tests (the program core under Node.js, the
+# page in headless Chromium, Firefox and WebKit), and leaves the page in build/web-page/, ready
+# for any static web host, with its complete source beside it; then builds the page again from
+# that source, in another folder, and checks it is the same bytes. On an older Debian the build
+# and the tests run inside a Debian 13 root (scripts/debian-13.sh), with this checkout mounted at
+# the same place, so the outputs land here; npm runs here, as it is set up. Prints each step's time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/debian-release.sh"

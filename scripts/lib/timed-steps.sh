@@ -1,8 +1,7 @@
 # Sourced by the commands that say where their time went: `step NAME COMMAND...` runs a named
 # step, and `print_step_times` lists each step's time at the end.
 timed_steps=()
-# Its own variables have names no step's command uses: a command that is a shell function sees
-# them (bash's scoping), and one setting a "start" of its own once made a step last -100000 s.
+# Its variables' names are its own: a step's command that is a shell function sees them.
 step() { # name, command...
     local step_name=$1 step_started=$SECONDS
     shift

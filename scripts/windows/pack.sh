@@ -8,6 +8,5 @@ source "$(dirname "$0")/../lib/source-tree.sh"
 cd "${1:?Windows build folder}"
 touch -d "@$SOURCE_DATE_EPOCH" zav.exe README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt
 rm -f zav-*-win64.*
-cpack -G ZIP >/dev/null
-cpack -G NSIS >/dev/null
+cpack -G "ZIP;NSIS" >/dev/null
 ls -l zav-*-win64.zip zav-*-win64.exe
