@@ -84,7 +84,7 @@ for command in "${commands[@]}"; do
     missing=$(echo $missing)
     needs_root "installing $missing"
     echo "Installing${as_root:+ through sudo (it may ask for your password)}: $missing"
-    # Another command's apt at work (CI builds beside its tests) is waited for, as no failure.
+    # apt busy in another command (CI builds beside its tests) is waited for, not taken for a failure.
     install() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=1800 "$recommends" "${arguments[@]}" >"$log" 2>&1; }
     if ! install; then
         # Package lists older than the archive name files it no longer has.
