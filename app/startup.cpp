@@ -65,7 +65,7 @@ void ApplicationWindows::Close(WindowId window)
     Form(window).close();
 }
 
-void ApplicationWindows::FocusResults()
+void ApplicationWindows::FocusResults(std::size_t caretLine)
 {
-    Form1.FocusResults();
+    Form1.FocusResults(caretLine);
 }

@@ -21,7 +21,7 @@ public:
     void Redraw() override;
     void ShowModal(WindowId dialog) override;
     void Close(WindowId window) override;
-    void FocusResults() override;
+    void FocusResults(std::size_t caretLine) override;
 
     ProgramCore Core;
     TForm1 Form1;

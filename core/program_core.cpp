@@ -127,8 +127,9 @@ void ProgramCore::RunSolvingCommand(MenuId puzzleMenu, const SolvingCommand& com
     menuEnabled_[Index(puzzleMenu)] = true;
     frontEnd_.Redraw();
     // The results are the window's one control: a keyboard user reads the count, selects and
-    // copies straight after the command, without first moving the focus there.
-    frontEnd_.FocusResults();
+    // copies straight after the command, without first moving the focus there. The completion
+    // line is the last line written.
+    frontEnd_.FocusResults(frontEnd_.Results().FinishedLines() - 1);
 }
 
 void ProgramCore::SetAllDifferentChecked(bool checked)
@@ -176,6 +177,5 @@ std::optional<std::string_view> ProgramCore::AccessKeyControl(WindowId dialog, c
 
 bool ProgramCore::ControlFixed(WindowId window, std::string_view control)
 {
-    // The letters' domain is not a choice the program offers.
-    return window == WindowId::Form3 && control == "CheckBox2";
+    return Control(window, control).Fixed;
 }

@@ -3,6 +3,7 @@
 #include "window_texts.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ public:
     virtual void ShowModal(WindowId dialog) = 0;
     // Closes a window; closing the main window ends the program.
     virtual void Close(WindowId window) = 0;
-    // Gives the results the focus, the view at their end, where the completion line is.
-    virtual void FocusResults() = 0;
+    // Gives the results the focus with the caret at the start of line caretLine (counted from 0)
+    // and the view at the end of the text. The core puts it on the completion line: a screen
+    // reader reads the count at once, and the eye finds it where the view has scrolled to.
+    virtual void FocusResults(std::size_t caretLine) = 0;
 };
 
 // The keys a dialog answers whatever control has the focus.
@@ -34,7 +37,7 @@ enum class DialogKey { Enter, Space, Escape };
 // What a dialog does with such a key.
 enum class DialogKeyAction {
     Nothing,    // the key is taken and does nothing
-    PressOk,    // as a click on the OK button
+    PressOk,    // ProgramCore::PressOk(dialog), as a click on the OK button does
     Close,      // the dialog closes, applying nothing
     ControlOwn, // the focused control does what it does with it (Space toggles a check box)
 };
@@ -70,7 +73,8 @@ public:
     static DialogKeyAction KeyInDialog(WindowId dialog, DialogKey key, std::string_view focusedControl);
     // The control of a dialog that an access-key chord (Alt + the letter) focuses and presses.
     static std::optional<std::string_view> AccessKeyControl(WindowId dialog, char letter);
-    // A control that only states something: always checked, never changed nor focused.
+    // A control that only states something: always checked, never changed nor focused
+    // (ControlText::Fixed).
     static bool ControlFixed(WindowId window, std::string_view control);
 
     // Whether the letters of SEND+MORE=MONEY must take different digits: records the rule for

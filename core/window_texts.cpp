@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -37,31 +37,52 @@ constexpr ControlText MainWindowControls[] = {
     {"Memo1", ControlKind::Text, "", {0, 40, 369, 329}},
     {"StatusBar1", ControlKind::StatusBar, "", {0, 395, 373, 19}},
 };
-// In tab order: the OK button first, so that it has the focus at the first opening.
+// The OK button first in tab order, so that it has the focus at the first opening. CheckBox2
+// only states the letters' domain, which is not a choice the program offers.
 constexpr ControlText ConstraintsControls[] = {
-    {"Button1", ControlKind::Button, "&OK", {200, 72, 75, 25}},
-    {"CheckBox1", ControlKind::CheckBox, "Toutes les lettres  sont différentes", {40, 16, 193, 17}},
-    {"CheckBox2", ControlKind::CheckBox, "Le domaine des lettres est [0..9]", {40, 48, 209, 17}},
+    {"Button1", ControlKind::Button, "&OK", {200, 72, 75, 25}, 0},
+    {"CheckBox1", ControlKind::CheckBox, "Toutes les lettres  sont différentes", {40, 16, 193, 17}, 1},
+    {"CheckBox2", ControlKind::CheckBox, "Le domaine des lettres est [0..9]", {40, 48, 209, 17}, 2, true},
 };
 constexpr FontText TitleSmall{"MS Sans Serif", 19, true};
 constexpr FontText TitleLarge{"Arial Black", 32, true};
 constexpr ControlText AboutControls[] = {
     {"Bevel2", ControlKind::Frame, "", {0, 8, 276, 236}},
     {"Image1", ControlKind::Picture, TitlePictureName, {1, 9, 273, 233}},
-    {"Label1", ControlKind::Label, "A", {328, 32, 0, 0}, TitleSmall},
-    {"Label3", ControlKind::Label, "ZAV", {304, 56, 0, 0}, TitleLarge},
-    {"Label2", ControlKind::Label, "Application", {288, 104, 0, 0}, TitleSmall},
+    {"Label1", ControlKind::Label, "A", {328, 32, 0, 0}, NoTabStop, false, TitleSmall},
+    {"Label3", ControlKind::Label, "ZAV", {304, 56, 0, 0}, NoTabStop, false, TitleLarge},
+    {"Label2", ControlKind::Label, "Application", {288, 104, 0, 0}, NoTabStop, false, TitleSmall},
     {"Bevel1", ControlKind::Line, "", {280, 136, 137, 2}},
     {"Label4", ControlKind::Label, "Version " ZAV_VERSION, {296, 160, 0, 0}},
-    {"Button1", ControlKind::Button, "&OK", {336, 208, 75, 25}},
+    {"Button1", ControlKind::Button, "&OK", {336, 208, 75, 25}, 0},
 };
 constexpr WindowText Windows[] = {
-    {WindowId::Form1, "Form1", "ZAV Aplication", 373, 414, MainWindowControls},
-    {WindowId::Form2, "Form2", "A propos de ZAV", 420, 248, AboutControls},
-    {WindowId::Form3, "Form3", "Contraintes du problème S..+M..=M..", 281, 99, ConstraintsControls},
+    {WindowId::Form1, "Form1", "ZAV Aplication", 373, 414, WindowBorder::Single, MainWindowControls},
+    {WindowId::Form2, "Form2", "A propos de ZAV", 420, 248, WindowBorder::Single, AboutControls},
+    {WindowId::Form3, "Form3", "Contraintes du problème S..+M..=M..", 281, 99, WindowBorder::Dialog,
+     ConstraintsControls},
 };
 
+// Microsoft Sans Serif is the outline version of MS Sans Serif, with its widths: every Windows
+// has it. Tahoma, Windows's older dialog font, is what Wine has instead. Liberation Sans has the
+// widths of the Windows sans-serif the layout was drawn with; DejaVu Sans is on every Debian.
+constexpr std::string_view FormFamilies[] = {"Microsoft Sans Serif", "MS Sans Serif", "Tahoma",
+                                             "Liberation Sans", "Arial", "DejaVu Sans"};
+constexpr std::string_view ArialBlackFamilies[] = {"Arial Black", "Microsoft Sans Serif", "MS Sans Serif",
+                                                   "Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"};
+
 } // namespace
+
+std::span<const std::string_view> FontFamilies(const FontText& font)
+{
+    if (font.Family == TitleLarge.Family) {
+        return ArialBlackFamilies;
+    }
+    if (font.Family == FormFontText.Family) {
+        return FormFamilies;
+    }
+    throw std::logic_error("a font with no families to stand in for it");
+}
 
 std::span<const MenuText> MainMenu()
 {
@@ -80,7 +101,7 @@ MenuId MenuOf(ItemId id)
             return menu.Id;
         }
     }
-    std::abort(); // every item is in a menu
+    throw std::logic_error("an item in no menu");
 }
 
 const MenuItemText& Item(ItemId id)
@@ -92,7 +113,7 @@ const MenuItemText& Item(ItemId id)
             }
         }
     }
-    std::abort(); // every item is in a menu
+    throw std::logic_error("an item in no menu");
 }
 
 const WindowText& Window(WindowId id)
@@ -107,7 +128,19 @@ const ControlText& Control(WindowId window, std::string_view name)
             return control;
         }
     }
-    std::abort(); // the program asks only for the controls its windows have
+    throw std::logic_error("a control the window does not have");
+}
+
+std::vector<const ControlText*> TabStops(WindowId window)
+{
+    std::vector<const ControlText*> stops;
+    for (const ControlText& control : Window(window).Controls) {
+        if (control.TabOrder != NoTabStop) {
+            stops.push_back(&control);
+        }
+    }
+    std::ranges::sort(stops, {}, &ControlText::TabOrder);
+    return stops;
 }
 
 char AccessKey(std::string_view caption)

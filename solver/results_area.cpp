@@ -4,6 +4,20 @@
 
 #include <stdexcept>
 
+void ResultsArea::Clear()
+{
+    finishedLines_ = 0;
+    ClearText();
+}
+
+void ResultsArea::AppendText(std::string_view text)
+{
+    for (std::size_t at = text.find(LineBreak); at != std::string_view::npos; at = text.find(LineBreak, at + 1)) {
+        ++finishedLines_;
+    }
+    WriteText(text);
+}
+
 void ResultsArea::AddLine(std::string_view line)
 {
     std::string addition;
@@ -16,12 +30,12 @@ void ResultsArea::AddLine(std::string_view line)
     AppendText(addition);
 }
 
-void TextResultsArea::Clear()
+void TextResultsArea::ClearText()
 {
     text_.clear();
 }
 
-void TextResultsArea::AppendText(std::string_view text)
+void TextResultsArea::WriteText(std::string_view text)
 {
     text_.append(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,29 +14,38 @@ public:
     virtual ~ResultsArea() = default;
 
     // Empties the text.
-    virtual void Clear() = 0;
+    void Clear();
 
     // Appends text at the very end, with no line break.
-    virtual void AppendText(std::string_view text) = 0;
+    void AppendText(std::string_view text);
 
     // Adds a line. After a finished line (or on an empty text) the line is written with its own
     // line break; after an unfinished line a line break comes first and the new line stays
     // unfinished. So adding "" after an unfinished line only finishes that line.
     void AddLine(std::string_view line);
 
+    // How many lines the text holds that end with a line break.
+    std::size_t FinishedLines() const { return finishedLines_; }
+
 protected:
+    // What each kind of results area does to its own text.
+    virtual void ClearText() = 0;
+    virtual void WriteText(std::string_view text) = 0;
     // True when the text is empty or ends with a line break.
     virtual bool LastLineIsEmpty() const = 0;
+
+private:
+    std::size_t finishedLines_ = 0;
 };
 
 // A results area that keeps its text in memory.
 class TextResultsArea final : public ResultsArea {
 public:
-    void Clear() override;
-    void AppendText(std::string_view text) override;
     const std::string& Text() const { return text_; }
 
 protected:
+    void ClearText() override;
+    void WriteText(std::string_view text) override;
     bool LastLineIsEmpty() const override;
 
 private:

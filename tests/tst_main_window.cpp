@@ -27,7 +27,7 @@ class TestMainWindow : public QObject {
 
     TForm1& form1() { return windows_->Form1; }
 
-    // The completion line, the last with text, is inside the view, and the caret after it.
+    // The completion line, the last with text, is inside the view, and the caret at its start.
     void VerifyEndInView()
     {
         QPlainTextEdit* memo = Memo(form1());
@@ -35,7 +35,7 @@ class TestMainWindow : public QObject {
         QVERIFY(completionLine.text().startsWith("Fin de recherche de solutions("));
         const QRect view = memo->viewport()->rect();
         QVERIFY2(view.contains(memo->cursorRect(QTextCursor(completionLine))), "completion line out of view");
-        QCOMPARE(memo->textCursor().position(), memo->document()->characterCount() - 1);
+        QCOMPARE(memo->textCursor().position(), completionLine.position());
         QVERIFY2(view.contains(memo->cursorRect()), "caret out of view");
     }
 

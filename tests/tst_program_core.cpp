@@ -39,11 +39,13 @@ public:
     }
     void ShowModal(WindowId dialog) override { shown.push_back(dialog); }
     void Close(WindowId window) override { closed.push_back(window); }
-    // When the results were given the focus: after how many drawings, with the search over.
-    void FocusResults() override
+    // When the results were given the focus: after how many drawings, with the search over;
+    // and the line that the caret went to.
+    void FocusResults(std::size_t caretLine) override
     {
         QVERIFY(!core->SearchRunning());
         resultsFocused.push_back(drawings.size());
+        caretLines.push_back(caretLine);
     }
 
     const ProgramCore* core = nullptr;
@@ -52,6 +54,7 @@ public:
     std::vector<WindowId> shown;
     std::vector<WindowId> closed;
     std::vector<std::size_t> resultsFocused;
+    std::vector<std::size_t> caretLines;
 };
 
 const std::vector<ItemId> CryptarithmStrategies{ItemId::Mthode11, ItemId::Mthode21, ItemId::Mthode31};
@@ -161,6 +164,15 @@ private slots:
         QVERIFY(!last.searchRunning);
         // The results take the focus once, when the last line is there to read.
         QCOMPARE(frontEnd_->resultsFocused, std::vector<std::size_t>{frontEnd_->drawings.size()});
+        // The caret on the completion line, the last of the text.
+        QCOMPARE(frontEnd_->caretLines.size(), std::size_t{1});
+        const std::string& text = frontEnd_->results.Text();
+        std::size_t lineStart = 0;
+        for (std::size_t line = 0; line < frontEnd_->caretLines.front(); ++line) {
+            lineStart = text.find(LineBreak, lineStart) + LineBreak.size();
+        }
+        QVERIFY(text.compare(lineStart, 31, "Fin de recherche de solutions( ") == 0);
+        QCOMPARE(text.find(LineBreak, lineStart) + LineBreak.size(), text.size());
         QCOMPARE(last.status, std::string("Recherche des solutions terminée."));
         QVERIFY(core_->MenuEnabled(menu));
         QVERIFY(core_->ResultsShown());

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -131,10 +132,12 @@ void TForm1::Redraw()
     }
 }
 
-void TForm1::FocusResults()
+void TForm1::FocusResults(std::size_t caretLine)
 {
-    // The caret goes after the last line and the view with it, as when a text control gets a
-    // line added: the completion line with the count is what the user looks for.
     Memo1->setFocus(Qt::OtherFocusReason);
     Memo1->moveCursor(QTextCursor::End);
+    const QTextBlock line = Memo1->document()->findBlockByNumber(static_cast<int>(caretLine));
+    QTextCursor caret(Memo1->document());
+    caret.setPosition(line.position());
+    Memo1->setTextCursor(caret);
 }

@@ -29,8 +29,8 @@ public:
     ResultsArea& Results() { return memoArea_; }
     // Shows the core's state: which menus and items are offered, the results, the status text.
     void Redraw();
-    // The results take the focus, the caret after the completion line.
-    void FocusResults();
+    // The results take the focus, the caret at the start of this line, the view at the end.
+    void FocusResults(std::size_t caretLine);
 
 private:
     void BuildMenus();

@@ -10,12 +10,12 @@ MemoResultsArea::MemoResultsArea(QPlainTextEdit& memo)
 {
 }
 
-void MemoResultsArea::Clear()
+void MemoResultsArea::ClearText()
 {
     memo_.clear();
 }
 
-void MemoResultsArea::AppendText(std::string_view text)
+void MemoResultsArea::WriteText(std::string_view text)
 {
     // The document keeps lines as blocks: each line break becomes the start of a new block.
     QString addition = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

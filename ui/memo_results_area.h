@@ -9,10 +9,9 @@ class MemoResultsArea final : public ResultsArea {
 public:
     explicit MemoResultsArea(QPlainTextEdit& memo);
 
-    void Clear() override;
-    void AppendText(std::string_view text) override;
-
 protected:
+    void ClearText() override;
+    void WriteText(std::string_view text) override;
     bool LastLineIsEmpty() const override;
 
 private:

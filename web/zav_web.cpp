@@ -16,7 +16,7 @@
 EM_JS(void, PageRedraw, (), { Module.onRedraw(); });
 EM_JS(void, PageShowModal, (int dialog), { Module.onShowModal(dialog); });
 EM_JS(void, PageClose, (int window), { Module.onClose(window); });
-EM_JS(void, PageFocusResults, (), { Module.onFocusResults(); });
+EM_JS(void, PageFocusResults, (int caretLine), { Module.onFocusResults(caretLine); });
 
 namespace {
 
@@ -26,7 +26,7 @@ public:
     void Redraw() override { PageRedraw(); }
     void ShowModal(WindowId dialog) override { PageShowModal(static_cast<int>(dialog)); }
     void Close(WindowId window) override { PageClose(static_cast<int>(window)); }
-    void FocusResults() override { PageFocusResults(); }
+    void FocusResults(std::size_t caretLine) override { PageFocusResults(static_cast<int>(caretLine)); }
 
     TextResultsArea results;
 };
