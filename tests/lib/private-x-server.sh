@@ -10,6 +10,7 @@
 
 # The main window's caption, by which the scripts find it, and its size.
 source "$(dirname "${BASH_SOURCE[0]}")/../main-window.env"
+source "$(dirname "${BASH_SOURCE[0]}")/wait-until.sh"
 
 # The private X server's options, for every script and test that starts one.
 ZAV_XVFB_OPTIONS="-screen 0 1920x1200x24 -nolisten tcp"
@@ -30,13 +31,10 @@ in_private_session() (
     # shellcheck disable=SC2086 # the options are words
     Xvfb -displayfd 3 -auth "$folder/server" $ZAV_XVFB_OPTIONS 3>"$folder/display" </dev/null >/dev/null 2>"$folder/xvfb.log" &
     server=$!
-    for _ in $(seq 1 300); do
-        grep -q . "$folder/display" 2>/dev/null && break
-        kill -0 "$server" 2>/dev/null || { echo "FAIL: Xvfb stopped: $(cat "$folder/xvfb.log")" >&2; exit 1; }
-        sleep 0.1
-    done
+    said_or_stopped() { grep -q . "$folder/display" 2>/dev/null || ! kill -0 "$server" 2>/dev/null; }
+    wait_until 30 "Xvfb to say its display number" said_or_stopped || exit 1
     number=$(tr -d '\n' <"$folder/display")
-    [ -n "$number" ] || { echo "FAIL: Xvfb said no display number within 30 s" >&2; exit 1; }
+    [ -n "$number" ] || { echo "FAIL: Xvfb stopped: $(cat "$folder/xvfb.log")" >&2; exit 1; }
     xauth -q -f "$folder/client" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie"
     env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE DISPLAY=":$number" XAUTHORITY="$folder/client" \
         dbus-run-session -- "$@"
@@ -63,13 +61,13 @@ wait_for_main_window() {
 }
 
 # No window manager hands out the keyboard here, so give it to the window directly, and wait (5 s
-# at most) until it has it: the keys that follow are for it.
+# at most) until it has it: the keys that follow are for it. Its callers see what the keys did,
+# so a window that has not taken the keyboard by then is only mentioned.
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 focus_window() {
     timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
-    for _ in $(seq 1 50); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
+    wait_until --quiet 5 "window $1 to have the keyboard" has_keyboard "$1" ||
+        echo "window $1 has not taken the keyboard within 5 s" >&2
 }
 
 # The visible popup windows: menus are override-redirect windows, Qt's and Wine's alike, which
@@ -84,36 +82,34 @@ popup_windows() {
 # Keys typed before the window has taken the keyboard are lost (Wine's, notably). So a menu is
 # opened by its access key until a popup window shows that was not there before (the key is
 # delivered again only when none appeared); the caller then chooses its item exactly once.
+new_popup() { [ -n "$(comm -13 <(echo "$1") <(popup_windows))" ]; } # popup windows before
 open_menu() { # main window, access key
     local before tries
     before=$(popup_windows)
     for tries in 1 2 3 4 5; do
         focus_window "$1"
         xdotool key "$2"
-        for _ in $(seq 1 20); do
-            [ -n "$(comm -13 <(echo "$before") <(popup_windows))" ] && return 0
-            sleep 0.25
-        done
-        echo "no menu after $2 (try $tries of 5)"
+        wait_until --quiet 5 "a menu after $2" new_popup "$before" && return 0
+        echo "no menu within 5 s of $2 (try $tries of 5)"
     done
     echo "FAIL: the menu did not open by its access key $2"
     return 1
 }
 
 # Waits until no popup window is left (a menu closed once its item was chosen), 30 s at most.
+no_popup() { [ -z "$(popup_windows)" ]; }
 wait_for_menus_closed() {
-    for _ in $(seq 1 120); do
-        [ -z "$(popup_windows)" ] && return 0
-        sleep 0.25
-    done
-    echo "FAIL: a menu is still open 30 s after its item was chosen"
-    return 1
+    wait_until 30 "the menu to close once its item was chosen" no_popup
 }
 
 # Clicks into the results area, selects all and copies, then reads the clipboard into FILE. The
 # clipboard is first given a marker of its own, so a copy that did not happen can never pass for
 # one with the text copied before. Copying again changes nothing in the window, so only the copy
 # is repeated when nothing arrived. The caret is left at the end, nothing selected.
+clipboard_into() { # file, marker: true once the clipboard holds something else
+    timeout 2 xclip -o -selection clipboard >"$1" 2>/dev/null || true
+    [ -s "$1" ] && [ "$(cat "$1")" != "$2" ]
+}
 copy_results_area() { # main window, file
     local marker="zav: nothing copied yet" tries
     printf '%s' "$marker" | timeout 5 xclip -selection clipboard -i 2>/dev/null || true
@@ -121,15 +117,11 @@ copy_results_area() { # main window, file
         focus_window "$1"
         xdotool mousemove --window "$1" 150 200 click 1
         xdotool key ctrl+a ctrl+c
-        for _ in $(seq 1 20); do
-            timeout 2 xclip -o -selection clipboard >"$2" 2>/dev/null || true
-            if [ -s "$2" ] && [ "$(cat "$2")" != "$marker" ]; then
-                xdotool key ctrl+End
-                return 0
-            fi
-            sleep 0.25
-        done
-        echo "nothing copied yet (try $tries of 3)"
+        if wait_until --quiet 5 "the copied text in the clipboard" clipboard_into "$2" "$marker"; then
+            xdotool key ctrl+End
+            return 0
+        fi
+        echo "nothing copied within 5 s (try $tries of 3)"
     done
     echo "FAIL: the results area's text never reached the clipboard"
     return 1
@@ -155,20 +147,15 @@ stable_picture() { # window, file
     return 1
 }
 
+process_ended() { ! kill -0 "$1" 2>/dev/null; } # process id
+
 # Quits the program (process $1, main window $2) through "Fichier" -> "Quitter" with the menus'
 # access keys; fails unless it ends, within 30 s, with status 0.
 quit_through_menu() {
     local app=$1 window=$2 status=0
     open_menu "$window" alt+f || return 1
     xdotool key q
-    for _ in $(seq 1 150); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 "$app" 2>/dev/null; then
-        echo "FAIL: the program still runs after Fichier -> Quitter"
-        return 1
-    fi
+    wait_until 30 "the program to end after Fichier -> Quitter" process_ended "$app" || return 1
     wait "$app" || status=$?
     echo "the program exited with status $status"
     [ "$status" -eq 0 ]
