@@ -14,15 +14,15 @@ trap 'kill "$app" 2>/dev/null || true' EXIT
 # A command that builds the program first (scripts/run.sh installs packages and compiles, then
 # becomes zav): the wait for the window starts once it is zav, however long the build took (an
 # hour at most); if the command ends first, the build failed.
-for _ in $(seq 1 36000); do
-    [ "$(basename "$(readlink "/proc/$app/exe" 2>/dev/null)")" = zav ] && break
-    if ! kill -0 "$app" 2>/dev/null; then
-        wait "$app" && status=0 || status=$?
-        echo "FAIL: '$*' ended with status $status before it started zav"
-        exit 1
-    fi
-    sleep 0.1
-done
+is_zav_or_ended() {
+    [ "$(basename "$(readlink "/proc/$app/exe" 2>/dev/null)")" = zav ] || process_ended "$app"
+}
+wait_until 3600 "'$*' to become zav" is_zav_or_ended || exit 1
+if process_ended "$app"; then
+    wait "$app" && status=0 || status=$?
+    echo "FAIL: '$*' ended with status $status before its window showed"
+    exit 1
+fi
 
 window=$(wait_for_main_window) || exit 1
 echo "window $window: $(xdotool getwindowname "$window")"
