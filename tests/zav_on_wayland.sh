@@ -9,6 +9,7 @@
 #   bash zav_on_wayland.sh ZAV REFERENCE_TEXT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/wait-until.sh"
 
 if [ "$(id -u)" -eq 0 ]; then
     # Everything the session needs, where nobody may read it (a checkout under /root is not).
@@ -18,6 +19,8 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$2" "$copy/reference.txt"
     cp "$0" "$here/accessibility_tree.py" "$here/atspi_action.py" "$here/wayland_protocol.py" "$here/main-window.env" \
         "$here/main_window.py" "$copy/"
+    mkdir "$copy/lib"
+    cp "$here/lib/wait-until.sh" "$copy/lib/"
     # A sanitizer build's settings go along, its leak suppressions copied too.
     settings=()
     for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
@@ -60,20 +63,9 @@ trap 'kill "${app:-}" 2>/dev/null || true; kill "$compositor" 2>/dev/null || tru
 
 status=0
 fail() { echo "FAIL: $*"; status=1; }
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_until() {
-    local seconds=$1
-    shift
-    for _ in $(seq 1 $((seconds * 5))); do
-        "$@" 2>/dev/null && return 0
-        sleep 0.2
-    done
-    return 1
-}
 
-if ! wait_until 30 eval 'ls sway-ipc.*.sock >/dev/null && ls wayland-* >/dev/null'; then
+if ! wait_until 30 "sway's sockets" eval 'ls sway-ipc.*.sock wayland-* >/dev/null 2>&1'; then
     cat sway.log
-    echo "FAIL: sway did not start within 30 s"
     exit 1
 fi
 export SWAYSOCK WAYLAND_DISPLAY
@@ -117,10 +109,9 @@ print(json.dumps(found[-1], ensure_ascii=False) if found else "")' "$1"
 
 source "$here/main-window.env"
 main_title=$ZAV_MAIN_WINDOW_CAPTION
-if ! wait_until 30 shown "$main_title"; then
+if ! wait_until 30 "a window titled '$main_title'" shown "$main_title"; then
     echo "windows sway shows: $(windows_seen)"
     tail -n 20 zav.log
-    echo "FAIL: no window titled '$main_title' within 30 s"
     exit 1
 fi
 echo "sway shows: $(windows_seen)"
@@ -166,8 +157,9 @@ act() { timeout 60 python3 "$here/atspi_action.py" "$@" || { fail "over AT-SPI: 
 check_dialog() { # menu, item, title
     act menu "$1" "$2" &
     local opener=$!
-    if ! wait_until 15 shown "$3"; then
-        fail "no window titled '$3' within 15 s of $1 -> $2; sway shows $(windows_seen)"
+    if ! wait_until 15 "a window titled '$3' after $1 -> $2" shown "$3"; then
+        echo "windows sway shows: $(windows_seen)"
+        status=1
         wait "$opener" || true
         return
     fi
@@ -177,15 +169,15 @@ check_dialog() { # menu, item, title
     [[ "$dialog" == *'"app_id": "fr.zav.zav"'* ]] || fail "'$3' has another app id"
     [[ "$dialog" == *"\"parent_title\": \"$main_title\""* ]] || fail "'$3' is not a child of the main window"
     act button "$3" OK
-    wait_until 15 gone "$3" || fail "'$3' is still open after OK"
+    wait_until 15 "'$3' to close after OK" gone "$3" || status=1
     wait "$opener" || fail "choosing $1 -> $2 did not end once '$3' closed"
 }
 check_dialog Fichier Contraintes "Contraintes du problème S..+M..=M.."
 check_dialog Aide "A propos ..." "A propos de ZAV"
 
 act menu Fichier Quitter
-ended() { ! kill -0 "$app"; }
-if wait_until 30 ended; then
+ended() { ! kill -0 "$app" 2>/dev/null; }
+if wait_until 30 "the program to end after Fichier -> Quitter" ended; then
     app_status=0
     wait "$app" || app_status=$?
     if [ "$app_status" -ne 0 ]; then
@@ -194,7 +186,7 @@ if wait_until 30 ended; then
         fail "the program ended with status $app_status after Fichier -> Quitter"
     fi
 else
-    fail "the program still runs 30 s after Fichier -> Quitter"
+    status=1
 fi
 [ "$status" -eq 0 ] && echo "on Wayland: app id, title, fixed size, results, dialogs as children, quit"
 exit "$status"
