@@ -65,9 +65,10 @@ wait_for_main_window() {
 # so a window that has not taken the keyboard by then is only mentioned.
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 focus_window() {
+    local seconds=5
     timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
-    wait_until --quiet 5 "window $1 to have the keyboard" has_keyboard "$1" ||
-        echo "window $1 has not taken the keyboard within 5 s" >&2
+    wait_until --quiet "$seconds" "window $1 to have the keyboard" has_keyboard "$1" ||
+        echo "window $1 has not taken the keyboard within $seconds s" >&2
 }
 
 # The visible popup windows: menus are override-redirect windows, Qt's and Wine's alike, which
@@ -84,13 +85,13 @@ popup_windows() {
 # delivered again only when none appeared); the caller then chooses its item exactly once.
 new_popup() { [ -n "$(comm -13 <(echo "$1") <(popup_windows))" ]; } # popup windows before
 open_menu() { # main window, access key
-    local before tries
+    local before tries seconds=5
     before=$(popup_windows)
     for tries in 1 2 3 4 5; do
         focus_window "$1"
         xdotool key "$2"
-        wait_until --quiet 5 "a menu after $2" new_popup "$before" && return 0
-        echo "no menu within 5 s of $2 (try $tries of 5)"
+        wait_until --quiet "$seconds" "a menu after $2" new_popup "$before" && return 0
+        echo "no menu within $seconds s of $2 (try $tries of 5)"
     done
     echo "FAIL: the menu did not open by its access key $2"
     return 1
@@ -111,17 +112,17 @@ clipboard_into() { # file, marker: true once the clipboard holds something else
     [ -s "$1" ] && [ "$(cat "$1")" != "$2" ]
 }
 copy_results_area() { # main window, file
-    local marker="zav: nothing copied yet" tries
+    local marker="zav: nothing copied yet" tries seconds=5
     printf '%s' "$marker" | timeout 5 xclip -selection clipboard -i 2>/dev/null || true
     for tries in 1 2 3; do
         focus_window "$1"
         xdotool mousemove --window "$1" 150 200 click 1
         xdotool key ctrl+a ctrl+c
-        if wait_until --quiet 5 "the copied text in the clipboard" clipboard_into "$2" "$marker"; then
+        if wait_until --quiet "$seconds" "the copied text in the clipboard" clipboard_into "$2" "$marker"; then
             xdotool key ctrl+End
             return 0
         fi
-        echo "nothing copied within 5 s (try $tries of 3)"
+        echo "nothing copied within $seconds s (try $tries of 3)"
     done
     echo "FAIL: the results area's text never reached the clipboard"
     return 1
