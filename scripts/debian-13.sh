@@ -19,6 +19,7 @@ set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 source "$checkout/scripts/lib/cache-root.sh"
 source "$checkout/scripts/lib/apt-sources.sh"
+source "$checkout/scripts/lib/subordinate-ids.sh"
 target=$zav_cache_root/debian-13
 
 fail() { echo "debian-13: $*" >&2; exit 1; }
@@ -28,12 +29,9 @@ clone=false; [ "${1:-}" != --clone ] || { clone=true; shift; }
 
 as_root_inside=()
 if [ "$(id -u)" -ne 0 ]; then
-    # unshare maps the first range /etc/subuid gives the user, by name or by number.
-    needed=$(if $clone; then echo 131072; else echo 65536; fi)
-    count=$(awk -F: -v name="$(id -un)" -v number="$(id -u)" '$1 == name || $1 == number { print $3; exit }' /etc/subuid 2>/dev/null)
-    [ "${count:-0}" -ge "$needed" ] || fail "$(id -un) needs $needed subordinate IDs in one range for the root's users" \
-        "(/etc/subuid gives ${count:-none}); remove its range (usermod --del-subuids, --del-subgids) and give" \
-        "one: sudo usermod --add-subuids 300000-$((300000 + needed - 1)) --add-subgids 300000-$((300000 + needed - 1)) $(id -un)"
+    # With --clone the root's user zav needs subordinate IDs of its own too.
+    needed=$(if $clone; then echo "$subids_for_root_and_zav"; else echo "$subids_for_root"; fi)
+    reason=$(check_subids "$(id -un)" "$needed" 2>&1) || fail "$reason"
     as_root_inside=(unshare --user --map-auto --map-root-user --)
 fi
 
@@ -113,7 +111,7 @@ apt='DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=1800'
 upgrade="apt-get update -qq && $apt upgrade >/dev/null"
 add_user=$apt' install sudo >/dev/null &&
     { id zav >/dev/null 2>&1 || useradd --create-home --shell /bin/bash -K SUB_UID_COUNT=0 -K SUB_GID_COUNT=0 zav; } &&
-    { grep -q "^zav:" /etc/subuid || usermod --add-subuids 65536-131071 --add-subgids 65536-131071 zav; } &&
+    { grep -q "^zav:" /etc/subuid || usermod --add-subuids '"$subids_of_zav_in_root"' --add-subgids '"$subids_of_zav_in_root"' zav; } &&
     echo "zav ALL=(ALL) NOPASSWD: ALL" >/etc/sudoers.d/zav &&
     rm -rf /home/zav/zav && mv /var/tmp/zav-clone /home/zav/zav && chown -R zav: /home/zav/zav'
 as_user=() folder=$checkout bind=$checkout

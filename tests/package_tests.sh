@@ -19,10 +19,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The roots' users are subordinate IDs of the one who makes them; root, inside the Debian 13 root
-# of a Debian 12 machine, has the IDs that root was entered with.
+# of a Debian 12 machine, has the IDs of the root's own users, which that root was entered with.
 if [ "$(id -u)" -eq 0 ] && ! grep -q '^root:' /etc/subuid 2>/dev/null; then
-    echo "root:1:65535" >>/etc/subuid
-    echo "root:1:65535" >>/etc/subgid
+    source "$(dirname "$0")/../scripts/lib/subordinate-ids.sh"
+    echo "root:1:$((subids_for_root - 1))" >>/etc/subuid
+    echo "root:1:$((subids_for_root - 1))" >>/etc/subgid
 fi
 
 # Debian's archive as this machine's apt reads it.
