@@ -23,6 +23,14 @@ source "$checkout/scripts/lib/subordinate-ids.sh"
 target=$zav_cache_root/debian-13
 
 fail() { echo "debian-13: $*" >&2; exit 1; }
+# Says why a step limited by timeout (LIMIT seconds) failed, with the end of its log, and fails.
+step_failed() { # status, limit, what, log
+    tail -n 20 "$4" >&2
+    case $1 in
+        124 | 137) fail "$3 did not finish within $2 s; its log is $4" ;;
+        *) fail "$3 failed; its log is $4" ;;
+    esac
+}
 
 clone=false; [ "${1:-}" != --clone ] || { clone=true; shift; }
 [ $# -gt 0 ] || fail "usage: $0 [--clone] COMMAND [ARGUMENT...]"
@@ -56,7 +64,8 @@ debian_13_sources() {
 make_root() {
     command -v mmdebstrap >/dev/null && command -v newuidmap >/dev/null ||
         bash "$checkout/scripts/install-packages.sh" debian-13
-    local partial=$target.partial log=$zav_cache_root/debian-13-mmdebstrap.log sources
+    # A few minutes on a slow mirror, so half an hour means it is stuck.
+    local partial=$target.partial log=$zav_cache_root/debian-13-mmdebstrap.log sources limit=1800
     mapfile -t sources < <(debian_13_sources)
     [ ${#sources[@]} -gt 0 ] || fail "this machine's apt sources name no Debian archive to make the root from."
     "${as_root_inside[@]}" rm -rf --one-file-system "$partial"
@@ -64,9 +73,10 @@ make_root() {
     echo "debian-13: making the root with mmdebstrap (log: $log)" >&2
     # Unpacked in the same user namespace as the root is entered with, so its owners are right
     # there; device files are left out, as /dev is this machine's.
-    mmdebstrap --mode=unshare --variant=minbase --format=tar trixie - "${sources[@]}" 2>"$log" |
-        "${as_root_inside[@]}" tar -C "$partial" --numeric-owner --exclude='./dev/*' -xpf - ||
-        { tail -n 20 "$log" >&2; fail "mmdebstrap failed; its log is $log"; }
+    if ! timeout --kill-after=60 "$limit" mmdebstrap --mode=unshare --variant=minbase --format=tar trixie - \
+        "${sources[@]}" 2>"$log" | "${as_root_inside[@]}" tar -C "$partial" --numeric-owner --exclude='./dev/*' -xpf -; then
+        step_failed "${PIPESTATUS[0]}" "$limit" "mmdebstrap, making the root," "$log"
+    fi
     mv "$partial" "$target"
 }
 if [ ! -x "$target/usr/bin/apt-get" ]; then
@@ -121,8 +131,11 @@ if $clone; then
     folder=/home/zav/zav bind="" upgrade="$upgrade && $add_user"
     as_user=(setpriv --reuid=zav --regid=zav --init-groups env -u ZAV_CACHE HOME=/home/zav USER=zav LOGNAME=zav)
 fi
-echo "debian-13: reading the root's package lists and upgrading it" >&2
-(in_root "" / bash -c "$upgrade") || fail "reading the package lists inside the root, upgrading it, or adding its user failed"
+# An hour: apt may first wait half an hour for another command's installation in the root.
+log=$zav_cache_root/debian-13-upgrade.log limit=3600
+echo "debian-13: reading the root's package lists and upgrading it (log: $log)" >&2
+(in_root "" / timeout --kill-after=60 "$limit" bash -c "$upgrade") >"$log" 2>&1 ||
+    step_failed "$?" "$limit" "reading the package lists inside the root, upgrading it, or adding its user," "$log"
 
 exec 9>&-
 echo "debian-13: running '$*' in $folder inside $target${as_user:+, as its user zav}" >&2
