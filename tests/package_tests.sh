@@ -35,7 +35,8 @@ echo "== built in a $release buildd root with its Build-Depends alone"
 mapfile -t sources < <(awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 } files { print $3 }' "$dsc")
 log=$(dirname "$dsc")/buildd-$release.log
 mkdir "$work/built"
-if ! timeout 1800 mmdebstrap --variant=buildd --format=null --skip=output/dev \
+limit=1800
+if ! timeout --kill-after=60 "$limit" mmdebstrap --variant=buildd --format=null --skip=output/dev \
         --customize-hook='mkdir "$1/build"' \
         --customize-hook="copy-in $(printf '%q ' "$dsc" "${sources[@]/#/$(dirname "$dsc")/}")/build" \
         --customize-hook='chroot "$1" sh -c "cd /build && dpkg-source -x *.dsc source && apt-get build-dep -y ./source &&
@@ -43,7 +44,7 @@ if ! timeout 1800 mmdebstrap --variant=buildd --format=null --skip=output/dev \
         --customize-hook="sync-out /build/out $(printf '%q' "$work/built")" \
         "$release" /dev/null "deb $mirror $release main" >"$log" 2>&1; then
     tail -n 40 "$log"
-    echo "FAIL: the source package does not build, or its tests fail, with its Build-Depends alone (log: $log)"
+    echo "FAIL: the source package does not build, or its tests fail, with its Build-Depends alone within $limit s (log: $log)"
     exit 1
 fi
 grep -E '^[0-9]+% tests passed' "$log"
@@ -53,8 +54,14 @@ echo "== the package's own tests (autopkgtest) on the packages built there"
 if [ -z "$(find "$tarball" -mmin -1440 2>/dev/null)" ]; then
     mkdir -p "$cache"
     echo "making the $release testbed with mmdebstrap from $mirror"
-    mmdebstrap --variant=apt --format=tar --skip=cleanup/apt/lists "$release" "$tarball.partial" "deb $mirror $release main" >"$tarball.log" 2>&1 ||
-        { tail -n 20 "$tarball.log"; echo "FAIL: mmdebstrap could not make the testbed (log: $tarball.log)"; exit 1; }
+    if ! timeout --kill-after=60 "$limit" mmdebstrap --variant=apt --format=tar --skip=cleanup/apt/lists "$release" \
+        "$tarball.partial" "deb $mirror $release main" >"$tarball.log" 2>&1; then
+        tail -n 20 "$tarball.log"
+        echo "FAIL: mmdebstrap could not make the testbed within $limit s (log: $tarball.log)"
+        exit 1
+    fi
     mv "$tarball.partial" "$tarball"
 fi
-timeout 1200 autopkgtest "$dsc" "$work"/built/*.deb -- unshare --release "$release" --tarball "$tarball"
+limit=1200
+timeout --kill-after=60 "$limit" autopkgtest "$dsc" "$work"/built/*.deb -- unshare --release "$release" --tarball "$tarball" ||
+    { echo "FAIL: the package's own tests failed, or did not finish within $limit s (autopkgtest's status $?)"; exit 1; }
