@@ -71,7 +71,7 @@ fi
 export SWAYSOCK WAYLAND_DISPLAY
 SWAYSOCK=$XDG_RUNTIME_DIR/$(ls sway-ipc.*.sock | head -n 1)
 WAYLAND_DISPLAY=$(ls wayland-* | grep -v '\.lock$' | head -n 1)
-echo "sway $(swaymsg -t get_version -r | python3 -c 'import json,sys; print(json.load(sys.stdin)["human_readable"])') on $WAYLAND_DISPLAY"
+echo "sway $(timeout 10 swaymsg -t get_version -r | python3 -c 'import json,sys; print(json.load(sys.stdin)["human_readable"])') on $WAYLAND_DISPLAY"
 
 # The session bus starts the accessibility bus (at-spi2-core) on this first call.
 timeout 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -83,7 +83,7 @@ app=$!
 
 # The compositor's view of the program's windows: app id, shell, title, size and floating.
 windows_seen() {
-    swaymsg -t get_tree -r | python3 -c '
+    timeout 10 swaymsg -t get_tree -r | python3 -c '
 import json, sys
 def walk(node, floating=False):
     if node.get("pid"):
