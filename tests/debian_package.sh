@@ -29,14 +29,15 @@ echo "== reprotest: the same bytes, built again under varied conditions"
 mkdir -p "$work/reprotest/control/source-root"
 cp "$first"/zav_*.dsc "$first"/zav_*.tar.xz "$work/reprotest/"
 cp "$first"/*.deb "$work/reprotest/control/source-root/"
-if (cd "$work/reprotest" && DEB_BUILD_OPTIONS=nocheck timeout 1800 reprotest \
+limit=1800
+if (cd "$work/reprotest" && DEB_BUILD_OPTIONS=nocheck timeout --kill-after=60 "$limit" reprotest \
         --vary=-fileordering,-user_group,-domain_host --control-build="$work/reprotest/control" \
         --store-dir="$work/reprotest/out" zav_*.dsc \
         >"$work/reprotest.log" 2>&1); then
     grep -E '^(Reproduction successful|No differences)' "$work/reprotest.log"
 else
     tail -n 60 "$work/reprotest.log"
-    fail "reprotest found the builds differ, or could not build (its log above; diffoscope's report in it)"
+    fail "reprotest found the builds differ, or could not build within $limit s (its log above; diffoscope's report in it)"
 fi
 
 echo "== lintian --pedantic"
