@@ -4,6 +4,7 @@
 # subordinate IDs that /etc/subuid and /etc/subgid give it (unshare --map-auto): there, the first
 # 65,536 IDs are the root's own users, and the second 65,536 are the subordinate IDs of the root's
 # user zav, for the package tests' roots that it makes in turn.
+# shellcheck disable=SC2034 # read by the scripts that source this one
 subids_for_root=65536
 subids_for_root_and_zav=131072
 subids_of_zav_in_root="$subids_for_root-$((subids_for_root_and_zav - 1))"
