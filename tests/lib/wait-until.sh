@@ -21,7 +21,7 @@ wait_until() {
         attempt=$!
         sleep "$left" &
         timer=$!
-        status=0
+        status=0 finished=
         wait -n -p finished "$attempt" "$timer" || status=$?
         if [ "$finished" != "$attempt" ]; then
             kill -KILL "$attempt" 2>/dev/null || true
