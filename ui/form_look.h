@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_texts.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -20,10 +22,17 @@ inline QString Text(std::string_view text)
 // takes a while.
 QStringList InstalledFamilies(const QStringList& wanted);
 
+// A font of the core's description: the installed ones of the families the core asks for,
+// then any sans-serif, at its pixel size.
+QFont FontOf(const FontText& text);
+
 // The font of every window, 11 pixels high: MS Sans Serif in its outline version where it
 // exists (Windows), otherwise a sans-serif narrow enough that no caption outgrows its control
 // at the windows' fixed sizes.
-QFont FormFont();
+inline QFont FormFont()
+{
+    return FontOf(FormFontText);
+}
 
 // Reads one of the program's own images, whose format is known. Telling the reader the
 // format keeps Qt from loading every image-format plugin installed to ask each of them.
