@@ -17,12 +17,7 @@ public:
     // Shows CheckBox1 as the core holds it.
     void Redraw();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void Button1Click();
-
     ProgramCore& core_;
     QPushButton* Button1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "form_look.h"
 #include "program_core.h"
+#include "window_builder.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -17,11 +18,6 @@ const WindowText& MainWindowText()
     return Window(WindowId::Form1);
 }
 
-QRect Geometry(const Rect& rect)
-{
-    return {rect.X, rect.Y, rect.Width, rect.Height};
-}
-
 } // namespace
 
 TForm1::TForm1(ProgramCore& core)
@@ -29,11 +25,7 @@ TForm1::TForm1(ProgramCore& core)
     , Memo1(new QPlainTextEdit)
     , memoArea_(*Memo1)
 {
-    setObjectName(Text(MainWindowText().Name));
-    setWindowTitle(Text(MainWindowText().Caption));
-    // A fixed dialog-like frame: it can be minimized and closed, never maximized or resized.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetUpFrame(*this, MainWindowText());
     BuildMenus();
     BuildResultsArea();
     BuildStatusBar();

@@ -14,16 +14,8 @@ class TForm2 final : public QDialog {
 public:
     TForm2(QWidget* parent, ProgramCore& core);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void Button1Click();
-    QLabel* AddLabel(const char* objectName);
-
     ProgramCore& core_;
-
     QFrame* Bevel2 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -32,5 +24,4 @@ private:
     QFrame* Bevel1 = nullptr;
     QLabel* Label4 = nullptr;
     QPushButton* Button1 = nullptr;
-    bool contentLoaded_ = false;
 };

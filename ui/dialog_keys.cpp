@@ -1,10 +1,11 @@
 #include "dialog_keys.h"
 
+#include "form_look.h"
 #include "program_core.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QPushButton>
 
 #include <optional>
 
@@ -21,22 +22,73 @@ std::optional<DialogKey> KeyOf(const QKeyEvent& event)
     }
 }
 
+class DialogKeys final : public QObject {
+public:
+    DialogKeys(QDialog& dialog, WindowId id, ProgramCore& core)
+        : QObject(&dialog)
+        , dialog_(dialog)
+        , id_(id)
+        , core_(core)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (!AnswerDialogKey(key) && !PressAccessKey(key)) {
+            return false;
+        }
+        key.accept();
+        return true;
+    }
+
+private:
+    bool AnswerDialogKey(const QKeyEvent& event)
+    {
+        const std::optional<DialogKey> key = KeyOf(event);
+        if (!key || event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+            return false;
+        }
+        const QWidget* focused = dialog_.focusWidget();
+        const QByteArray name = focused ? focused->objectName().toUtf8() : QByteArray();
+        switch (ProgramCore::KeyInDialog(id_, *key, std::string_view(name.constData(), name.size()))) {
+        case DialogKeyAction::Nothing: break;
+        case DialogKeyAction::PressOk: core_.PressOk(id_); break;
+        case DialogKeyAction::Close: dialog_.reject(); break;
+        case DialogKeyAction::ControlOwn: return false;
+        }
+        return true;
+    }
+
+    // Alt + a letter, with Shift or without, as Windows's dialogs take it.
+    bool PressAccessKey(const QKeyEvent& event)
+    {
+        if ((event.modifiers() & ~Qt::ShiftModifier) != Qt::AltModifier || event.key() > 0x7f) {
+            return false;
+        }
+        const std::optional<std::string_view> name = ProgramCore::AccessKeyControl(id_, static_cast<char>(event.key()));
+        auto* control = name ? dialog_.findChild<QAbstractButton*>(Text(*name)) : nullptr;
+        if (control == nullptr) {
+            return false;
+        }
+        control->setFocus(Qt::ShortcutFocusReason);
+        control->click();
+        return true;
+    }
+
+    QDialog& dialog_;
+    WindowId id_;
+    ProgramCore& core_;
+};
+
 } // namespace
 
-bool AnswerDialogKey(QDialog& dialog, WindowId id, QPushButton& ok, QKeyEvent& event)
+QObject& AnswerKeysByCore(QDialog& dialog, WindowId id, ProgramCore& core)
 {
-    const std::optional<DialogKey> key = KeyOf(event);
-    if (!key || event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    const QWidget* focused = dialog.focusWidget();
-    const QByteArray focusedName = focused ? focused->objectName().toUtf8() : QByteArray();
-    switch (ProgramCore::KeyInDialog(id, *key, std::string_view(focusedName.constData(), focusedName.size()))) {
-    case DialogKeyAction::Nothing: break;
-    case DialogKeyAction::PressOk: ok.click(); break;
-    case DialogKeyAction::Close: dialog.reject(); break;
-    case DialogKeyAction::ControlOwn: return false;
-    }
-    event.accept();
-    return true;
+    return *new DialogKeys(dialog, id, core);
 }

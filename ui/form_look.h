@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 
 #include <string_view>
@@ -15,6 +16,12 @@ class QWidget;
 inline QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A place of the core's description as Qt holds it.
+inline QRect Geometry(const Rect& rect)
+{
+    return {rect.X, rect.Y, rect.Width, rect.Height};
 }
 
 // The families among these that this system has as outline fonts, in the same order. A font
