@@ -11,9 +11,8 @@ TForm3::TForm3(QWidget& mainWindow, ProgramCore& core)
     , core_(core)
 {
     BuildDialog(*this, WindowId::Form3, core);
-    Button1 = Built<QPushButton>(*this, "Button1");
-    CheckBox1 = Built<QCheckBox>(*this, "CheckBox1");
-    CheckBox2 = Built<QCheckBox>(*this, "CheckBox2");
+    Button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
+    CheckBox1 = findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
     connect(Button1, &QPushButton::clicked, this, [this] { core_.PressOk(WindowId::Form3); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { core_.SetAllDifferentChecked(checked); });
     Redraw();

@@ -21,5 +21,4 @@ private:
     ProgramCore& core_;
     QPushButton* Button1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
 };

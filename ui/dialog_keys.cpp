@@ -22,11 +22,43 @@ std::optional<DialogKey> KeyOf(const QKeyEvent& event)
     }
 }
 
+// Enter, Space or Escape as the core says; false when it leaves the key to the focused control.
+bool AnswerDialogKey(QDialog& dialog, WindowId id, ProgramCore& core, const QKeyEvent& event)
+{
+    const std::optional<DialogKey> key = KeyOf(event);
+    if (!key || event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QByteArray focused = dialog.focusWidget() ? dialog.focusWidget()->objectName().toUtf8() : QByteArray();
+    switch (ProgramCore::KeyInDialog(id, *key, std::string_view(focused.constData(), focused.size()))) {
+    case DialogKeyAction::Nothing: break;
+    case DialogKeyAction::PressOk: core.PressOk(id); break;
+    case DialogKeyAction::Close: dialog.reject(); break;
+    case DialogKeyAction::ControlOwn: return false;
+    }
+    return true;
+}
+
+// Alt + a letter, with Shift or without, as Windows's dialogs take it.
+bool PressAccessKey(QDialog& dialog, WindowId id, const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~Qt::ShiftModifier) != Qt::AltModifier || event.key() > 0x7f) {
+        return false;
+    }
+    const std::optional<std::string_view> name = ProgramCore::AccessKeyControl(id, static_cast<char>(event.key()));
+    auto* control = name ? dialog.findChild<QAbstractButton*>(Text(*name)) : nullptr;
+    if (control == nullptr) {
+        return false;
+    }
+    control->setFocus(Qt::ShortcutFocusReason);
+    control->click();
+    return true;
+}
+
 class DialogKeys final : public QObject {
 public:
     DialogKeys(QDialog& dialog, WindowId id, ProgramCore& core)
         : QObject(&dialog)
-        , dialog_(dialog)
         , id_(id)
         , core_(core)
     {
@@ -36,52 +68,17 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress) {
-            return false;
+        auto& dialog = static_cast<QDialog&>(*parent());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool answered = event->type() == QEvent::KeyPress
+                           && (AnswerDialogKey(dialog, id_, core_, *key) || PressAccessKey(dialog, id_, *key));
+        if (answered) {
+            event->accept();
         }
-        auto& key = static_cast<QKeyEvent&>(*event);
-        if (!AnswerDialogKey(key) && !PressAccessKey(key)) {
-            return false;
-        }
-        key.accept();
-        return true;
+        return answered;
     }
 
 private:
-    bool AnswerDialogKey(const QKeyEvent& event)
-    {
-        const std::optional<DialogKey> key = KeyOf(event);
-        if (!key || event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
-            return false;
-        }
-        const QWidget* focused = dialog_.focusWidget();
-        const QByteArray name = focused ? focused->objectName().toUtf8() : QByteArray();
-        switch (ProgramCore::KeyInDialog(id_, *key, std::string_view(name.constData(), name.size()))) {
-        case DialogKeyAction::Nothing: break;
-        case DialogKeyAction::PressOk: core_.PressOk(id_); break;
-        case DialogKeyAction::Close: dialog_.reject(); break;
-        case DialogKeyAction::ControlOwn: return false;
-        }
-        return true;
-    }
-
-    // Alt + a letter, with Shift or without, as Windows's dialogs take it.
-    bool PressAccessKey(const QKeyEvent& event)
-    {
-        if ((event.modifiers() & ~Qt::ShiftModifier) != Qt::AltModifier || event.key() > 0x7f) {
-            return false;
-        }
-        const std::optional<std::string_view> name = ProgramCore::AccessKeyControl(id_, static_cast<char>(event.key()));
-        auto* control = name ? dialog_.findChild<QAbstractButton*>(Text(*name)) : nullptr;
-        if (control == nullptr) {
-            return false;
-        }
-        control->setFocus(Qt::ShortcutFocusReason);
-        control->click();
-        return true;
-    }
-
-    QDialog& dialog_;
     WindowId id_;
     ProgramCore& core_;
 };

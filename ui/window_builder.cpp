@@ -14,21 +14,10 @@
 
 namespace {
 
-// The title picture at its own size, 277 x 244; on a screen scaled by 1.5 or more, the same
-// picture drawn at twice the size, so that it stays sharp at the same place and size.
-QPixmap TitlePicture(qreal devicePixelRatio)
-{
-    if (devicePixelRatio >= 1.5) {
-        QPixmap sharp = QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title@2x.png"), "png"));
-        sharp.setDevicePixelRatio(2);
-        return sharp;
-    }
-    return QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title.bmp"), "bmp"));
-}
-
-// The title picture, drawn at its own size from the top-left corner and clipped, never scaled.
-// It is read when first shown rather than at start-up, which the main window would wait for,
-// and so suits the screen it is shown on.
+// The title picture at its own size, 277 x 244, from the top-left corner, clipped and never
+// scaled; on a screen scaled by 1.5 or more, the same picture drawn at twice the size, so that it
+// stays sharp at the same place and size. It is read when first shown rather than at start-up,
+// which the main window would wait for, and so suits the screen it is shown on.
 class Picture final : public QLabel {
 public:
     using QLabel::QLabel;
@@ -36,8 +25,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        if (pixmap().isNull()) {
-            setPixmap(TitlePicture(devicePixelRatioF()));
+        if (pixmap().isNull() && devicePixelRatioF() >= 1.5) {
+            QPixmap sharp = QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title@2x.png"), "png"));
+            sharp.setDevicePixelRatio(2);
+            setPixmap(sharp);
+        } else if (pixmap().isNull()) {
+            setPixmap(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title.bmp"), "bmp")));
         }
         QLabel::showEvent(event);
     }
@@ -71,12 +64,6 @@ QWidget* MakeControl(const ControlText& text, QWidget* window)
     throw std::logic_error("a kind of control that only the main window has");
 }
 
-bool IsFormFont(const FontText& font)
-{
-    return font.Family == FormFontText.Family && font.PixelSize == FormFontText.PixelSize
-        && font.Bold == FormFontText.Bold;
-}
-
 void SetUp(QWidget& control, const ControlText& text)
 {
     control.setObjectName(Text(text.Name));
@@ -85,7 +72,7 @@ void SetUp(QWidget& control, const ControlText& text)
     } else {
         control.setGeometry(Geometry(text.Geometry));
     }
-    if (!IsFormFont(text.Font)) {
+    if (text.Font != FormFontText) {
         control.setFont(FontOf(text.Font)); // the others keep the one the application has
     }
     if (text.TabOrder == NoTabStop) {
@@ -127,7 +114,7 @@ void BuildDialog(QDialog& dialog, WindowId id, ProgramCore& core)
     }
     QWidget* previous = nullptr;
     for (const ControlText* stop : TabStops(id)) {
-        auto* control = Built<QWidget>(dialog, stop->Name);
+        auto* control = dialog.findChild<QWidget*>(Text(stop->Name));
         if (previous == nullptr) {
             control->setFocus();
         } else {
