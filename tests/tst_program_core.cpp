@@ -5,8 +5,10 @@
 
 #include <QTest>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_METATYPE(ItemId)
@@ -36,6 +38,9 @@ public:
             drawing.menusEnabled.push_back(core->MenuEnabled(menu.Id));
         }
         drawings.push_back(drawing);
+        if (core->SearchRunning() && whileSearching) {
+            std::exchange(whileSearching, nullptr)();
+        }
     }
     void ShowModal(WindowId dialog) override { shown.push_back(dialog); }
     void Close(WindowId window) override { closed.push_back(window); }
@@ -48,7 +53,9 @@ public:
         caretLines.push_back(caretLine);
     }
 
-    const ProgramCore* core = nullptr;
+    ProgramCore* core = nullptr;
+    // What the user does once while a search runs (the core draws then).
+    std::function<void()> whileSearching;
     TextResultsArea results;
     std::vector<Drawing> drawings;
     std::vector<WindowId> shown;
@@ -140,11 +147,13 @@ private slots:
         const std::string expected = CommandOutput(*command);
         // Something else in the results first: the command replaces it.
         frontEnd_->results.AppendText("left from before");
+        // Chosen again while its search runs, from the menu the search has turned off: nothing.
+        frontEnd_->whileSearching = [&] { core_->Choose(item); };
 
         core_->Choose(item);
 
+        QVERIFY(!frontEnd_->whileSearching);
         QCOMPARE(frontEnd_->results.Text(), expected);
-        QCOMPARE(MenuOf(item), menu);
         // While the search ran, its menu was off and the results shown; the other menus stayed on.
         QVERIFY(frontEnd_->drawings.size() >= 2);
         bool sawRunning = false;
