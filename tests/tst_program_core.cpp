@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -345,6 +347,42 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, fixed);
         QCOMPARE(ProgramCore::ControlFixed(window, control.toStdString()), fixed);
+    }
+
+    // The controls Tab goes round, in order; the first has the focus when the dialog first opens.
+    void tabStops_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("constraints") << WindowId::Form3 << QStringList{"Button1", "CheckBox1", "CheckBox2"};
+        QTest::newRow("About: only OK") << WindowId::Form2 << QStringList{"Button1"};
+    }
+    void tabStops()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(QStringList, stops);
+        QStringList found;
+        for (const ControlText* control : TabStops(window)) {
+            found << QString::fromUtf8(control->Name.data(), static_cast<qsizetype>(control->Name.size()));
+        }
+        QCOMPARE(found, stops);
+    }
+
+    // Every control's font has families to ask for, its own among them, wherever it is drawn.
+    void fontFamilies_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::newRow("main window") << WindowId::Form1;
+        QTest::newRow("About") << WindowId::Form2;
+        QTest::newRow("constraints") << WindowId::Form3;
+    }
+    void fontFamilies()
+    {
+        QFETCH(WindowId, window);
+        for (const ControlText& control : Window(window).Controls) {
+            const std::span<const std::string_view> families = FontFamilies(control.Font);
+            QVERIFY2(std::ranges::find(families, control.Font.Family) != families.end(), control.Name.data());
+        }
     }
 
     void accessKeys_data()
