@@ -39,13 +39,17 @@ bool AnswerDialogKey(QDialog& dialog, WindowId id, ProgramCore& core, const QKey
     return true;
 }
 
-// Alt + a letter, with Shift or without, as Windows's dialogs take it.
+// The character of Alt + a key, with Shift or without, as Windows's dialogs take it; 0 for any
+// other key.
+char ChordCharacter(const QKeyEvent& event)
+{
+    const bool chord = (event.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
+    return chord && event.key() <= 0x7f ? static_cast<char>(event.key()) : 0;
+}
+
 bool PressAccessKey(QDialog& dialog, WindowId id, const QKeyEvent& event)
 {
-    if ((event.modifiers() & ~Qt::ShiftModifier) != Qt::AltModifier || event.key() > 0x7f) {
-        return false;
-    }
-    const std::optional<std::string_view> name = ProgramCore::AccessKeyControl(id, static_cast<char>(event.key()));
+    const std::optional<std::string_view> name = ProgramCore::AccessKeyControl(id, ChordCharacter(event));
     auto* control = name ? dialog.findChild<QAbstractButton*>(Text(*name)) : nullptr;
     if (control == nullptr) {
         return false;
@@ -70,8 +74,11 @@ protected:
     {
         auto& dialog = static_cast<QDialog&>(*parent());
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool answered = event->type() == QEvent::KeyPress
-                           && (AnswerDialogKey(dialog, id_, core_, *key) || PressAccessKey(dialog, id_, *key));
+        // A chord comes as a key press, never as a Qt mnemonic, which the buttons keep only to
+        // tell screen readers their access key.
+        const bool answered = (event->type() == QEvent::ShortcutOverride && ChordCharacter(*key) != 0)
+                           || (event->type() == QEvent::KeyPress
+                               && (AnswerDialogKey(dialog, id_, core_, *key) || PressAccessKey(dialog, id_, *key)));
         if (answered) {
             event->accept();
         }

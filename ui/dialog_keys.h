@@ -8,7 +8,7 @@ class QObject;
 
 // Hands the keys that reach this dialog to the program core: what Enter, Space and Escape do
 // with the focused control, and which control Alt + a letter focuses and presses (Qt's own
-// mnemonics are left unused). A key the core leaves alone goes on as usual. Returns the listener,
+// mnemonics never fire). A key the core leaves alone goes on as usual. Returns the listener,
 // which each control is given too (installEventFilter), so that the core is asked before the
 // focused control acts on a key.
 QObject& AnswerKeysByCore(QDialog& dialog, WindowId id, ProgramCore& core);

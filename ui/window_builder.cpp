@@ -78,11 +78,8 @@ void SetUp(QWidget& control, const ControlText& text)
     if (text.TabOrder == NoTabStop) {
         control.setFocusPolicy(Qt::NoFocus);
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-        button->setShortcut({}); // the underline stays; the core says what Alt + its letter does
-        if (text.Fixed) {
-            button->setChecked(true);
-        }
+    if (auto* button = qobject_cast<QAbstractButton*>(&control); button && text.Fixed) {
+        button->setChecked(true);
     }
     control.setEnabled(!text.Fixed);
 }
