@@ -113,6 +113,7 @@ void TForm1::Redraw()
 void TForm1::FocusResults(std::size_t caretLine)
 {
     Memo1->setFocus(Qt::OtherFocusReason);
+    // The view scrolls to the end first; the caret then goes back to a line that view shows.
     Memo1->moveCursor(QTextCursor::End);
     Memo1->setTextCursor(QTextCursor(Memo1->document()->findBlockByNumber(static_cast<int>(caretLine))));
 }

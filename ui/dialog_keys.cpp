@@ -39,8 +39,7 @@ bool AnswerDialogKey(QDialog& dialog, WindowId id, ProgramCore& core, const QKey
     return true;
 }
 
-// The character of Alt + a key, with Shift or without, as Windows's dialogs take it; 0 for any
-// other key.
+// The character of Alt + a key, Shift or not, as Windows's dialogs take it; else 0.
 char ChordCharacter(const QKeyEvent& event)
 {
     const bool chord = (event.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
