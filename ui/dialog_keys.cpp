@@ -71,13 +71,16 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
         auto& dialog = static_cast<QDialog&>(*parent());
-        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
         // A chord comes as a key press, never as a Qt mnemonic, which the buttons keep only to
         // tell screen readers their access key.
-        const bool answered = (event->type() == QEvent::ShortcutOverride && ChordCharacter(*key) != 0)
-                           || (event->type() == QEvent::KeyPress
-                               && (AnswerDialogKey(dialog, id_, core_, *key) || PressAccessKey(dialog, id_, *key)));
+        const bool answered = event->type() == QEvent::ShortcutOverride
+                                ? ChordCharacter(key) != 0
+                                : AnswerDialogKey(dialog, id_, core_, key) || PressAccessKey(dialog, id_, key);
         if (answered) {
             event->accept();
         }

@@ -36,13 +36,6 @@ protected:
     }
 };
 
-QFrame* Frame(QWidget* window, int style)
-{
-    auto* frame = new QFrame(window);
-    frame->setFrameStyle(style);
-    return frame;
-}
-
 QWidget* MakeControl(const ControlText& text, QWidget* window)
 {
     const QString caption = Text(text.Caption);
@@ -56,8 +49,12 @@ QWidget* MakeControl(const ControlText& text, QWidget* window)
         picture->setAccessibleName(caption);
         return picture;
     }
-    case ControlKind::Frame: return Frame(window, QFrame::Box | QFrame::Sunken);
-    case ControlKind::Line: return Frame(window, QFrame::HLine | QFrame::Sunken);
+    case ControlKind::Frame:
+    case ControlKind::Line: {
+        auto* frame = new QFrame(window);
+        frame->setFrameStyle((text.Kind == ControlKind::Frame ? QFrame::Box : QFrame::HLine) | QFrame::Sunken);
+        return frame;
+    }
     case ControlKind::Text:
     case ControlKind::StatusBar: break;
     }
