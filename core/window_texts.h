@@ -53,6 +53,7 @@ struct FontText {
     std::string_view Family;
     int PixelSize = 0;
     bool Bold = false;
+    bool operator==(const FontText&) const = default;
 };
 
 // Every window's own font.

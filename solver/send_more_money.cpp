@@ -137,46 +137,57 @@ namespace {
 // those of three plain nested levels.
 constexpr std::int32_t OsmAssignments = 1000;
 
+struct OsmDigits {
+    std::int32_t o, s, m;
+};
+
+// Assignment `index` of the thousand: O varies slowest and M fastest, as in three nested levels.
+constexpr OsmDigits OsmAssignment(std::int32_t index)
+{
+    return {index / 100, index / 10 % 10, index % 10};
+}
+
 constexpr std::array<std::int32_t, OsmAssignments> OsmShares = [] {
     std::array<std::int32_t, OsmAssignments> shares{};
-    std::size_t index = 0;
-    for (std::int32_t o = 0; o <= 9; ++o) {
-        for (std::int32_t s = 0; s <= 9; ++s) {
-            for (std::int32_t m = 0; m <= 9; ++m) {
-                shares[index++] = Number({s, 0, 0, 0}) + Number({m, o, 0, 0}) - Number({m, o, 0, 0, 0});
-            }
-        }
+    for (std::int32_t index = 0; index < OsmAssignments; ++index) {
+        const auto [o, s, m] = OsmAssignment(index);
+        shares[index] = Number({s, 0, 0, 0}) + Number({m, o, 0, 0}) - Number({m, o, 0, 0, 0});
     }
     return shares;
 }();
+
+void GiveOSAndM(std::int32_t index)
+{
+    const auto [o, s, m] = OsmAssignment(index);
+    SearchState.LetterValues[O] = o;
+    SearchState.LetterValues[S] = s;
+    SearchState.LetterValues[M] = m;
+}
 
 void TestEveryAssignmentOfOSAndM()
 {
     const std::int32_t d = Digit(D), e = Digit(E), y = Digit(Y), n = Digit(N), r = Digit(R);
     const std::int32_t othersShare = Number({e, n, d}) + Number({r, e}) - Number({n, e, y});
+    // The pass counts what it tests and remembers the last one, which costs it nothing: so the
+    // count and the digits left behind are those of the assignments really tested.
     std::int32_t addingUp = 0;
-    for (std::int32_t share : OsmShares) {
-        addingUp += share + othersShare == 0;
+    std::int32_t tested = 0;
+    std::int32_t lastTested = -1;
+    for (std::int32_t index = 0; index < OsmAssignments; ++index) {
+        addingUp += OsmShares[index] + othersShare == 0;
+        ++tested;
+        lastTested = index;
     }
     if (addingUp != 0) [[unlikely]] {
-        std::size_t index = 0;
-        for (std::int32_t o = 0; o <= 9; ++o) {
-            for (std::int32_t s = 0; s <= 9; ++s) {
-                for (std::int32_t m = 0; m <= 9; ++m) {
-                    if (OsmShares[index++] + othersShare == 0) {
-                        SearchState.LetterValues[O] = o;
-                        SearchState.LetterValues[S] = s;
-                        SearchState.LetterValues[M] = m;
-                        CheckCompleteAssignment();
-                    }
-                }
+        for (std::int32_t index = 0; index < OsmAssignments; ++index) {
+            if (OsmShares[index] + othersShare == 0) {
+                GiveOSAndM(index);
+                CheckCompleteAssignment();
             }
         }
     }
-    CompleteTestCount += OsmAssignments;
-    SearchState.LetterValues[O] = 9; // the last digits tried
-    SearchState.LetterValues[S] = 9;
-    SearchState.LetterValues[M] = 9;
+    CompleteTestCount += tested;
+    GiveOSAndM(lastTested); // the last digits tried, as three nested levels leave them
 }
 
 } // namespace

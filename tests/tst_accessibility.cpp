@@ -106,6 +106,23 @@ private slots:
         QCOMPARE(AccessibleName(widget), name);
     }
 
+    // A screen reader tells the OK buttons' access key.
+    void accessKeysAreTold_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("constraints") << "Form3";
+        QTest::newRow("about") << "Form2";
+    }
+    void accessKeysAreTold()
+    {
+        QFETCH(QString, window);
+        auto* dialog = window == "Form2" ? static_cast<QWidget*>(&windows_->Form2) : static_cast<QWidget*>(&windows_->Form3);
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(Find<QPushButton>(*dialog, "Button1"));
+        QVERIFY(ok != nullptr && ok->actionInterface() != nullptr);
+        QCOMPARE(ok->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{"Alt+O"});
+    }
+
     void resultsAreaAndStatusTellTheirText()
     {
         Item(windows_->Form1, "Mthode11")->trigger();

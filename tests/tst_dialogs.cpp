@@ -21,7 +21,7 @@
 namespace {
 
 // How a dialog is left.
-enum class Leave { ByOkClick, ByOkEnter, ByOkSpace, ByCloseButton };
+enum class Leave { ByOkClick, ByOkEnter, ByOkSpace, ByAltO, ByCloseButton };
 
 } // namespace
 
@@ -55,6 +55,10 @@ class TestDialogs : public QObject {
         case Leave::ByOkSpace:
             Find<QPushButton>(form3(), "Button1")->setFocus();
             QTest::keyClick(Find<QPushButton>(form3(), "Button1"), Qt::Key_Space);
+            break;
+        case Leave::ByAltO: // with the focus away from the button
+            Find<QCheckBox>(form3(), "CheckBox1")->setFocus();
+            QTest::keyClick(Find<QCheckBox>(form3(), "CheckBox1"), Qt::Key_O, Qt::AltModifier);
             break;
         case Leave::ByCloseButton:
             dialog.close();
@@ -128,6 +132,7 @@ private slots:
         QTest::newRow("unchecked, OK clicked") << false << Leave::ByOkClick;
         QTest::newRow("unchecked, Enter on OK") << false << Leave::ByOkEnter;
         QTest::newRow("unchecked, Space on OK") << false << Leave::ByOkSpace;
+        QTest::newRow("unchecked, Alt+O from the check box") << false << Leave::ByAltO;
     }
     void okApplies()
     {
@@ -160,6 +165,41 @@ private slots:
             Leave(form3(), Leave::ByOkClick);
         });
         VerifyCryptarithmMenu(false);
+    }
+
+    // Alt + a letter reaches the control whose caption marks it, and nothing else.
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("pressesOk");
+        QTest::newRow("constraints, Alt+O") << "Contraintes1" << "Form3" << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("constraints, Alt+Shift+O") << "Contraintes1" << "Form3" << int(Qt::Key_O) << (Qt::AltModifier | Qt::ShiftModifier) << true;
+        QTest::newRow("constraints, Alt+T (a check box's first letter, not marked)") << "Contraintes1" << "Form3" << int(Qt::Key_T) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::newRow("constraints, Ctrl+Alt+O") << "Contraintes1" << "Form3" << int(Qt::Key_O) << (Qt::AltModifier | Qt::ControlModifier) << false;
+        QTest::newRow("about, Alt+O") << "Aproposde1" << "Form2" << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("about, Alt+A") << "Aproposde1" << "Form2" << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    }
+    void accessKeys()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, pressesOk);
+        auto* box = form1().findChild<QDialog*>(dialog);
+        QVERIFY(box != nullptr);
+        bool stayedOpen = false;
+        WhileModal(form1().findChild<QAction*>(item), *box, [&] {
+            Find<QCheckBox>(form3(), "CheckBox1")->setChecked(false);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            stayedOpen = box->isVisible();
+        });
+        QCOMPARE(stayedOpen, !pressesOk);
+        // Only the constraints dialog's OK applies the unchecked box.
+        VerifyCryptarithmMenu(!(pressesOk && box == &form3()));
     }
 
     void withoutDistinctLettersTheExhaustiveSearchListsRepeatedDigits()

@@ -37,6 +37,7 @@ class TestMainWindow : public QObject {
         QVERIFY2(view.contains(memo->cursorRect(QTextCursor(completionLine))), "completion line out of view");
         QCOMPARE(memo->textCursor().position(), completionLine.position());
         QVERIFY2(view.contains(memo->cursorRect()), "caret out of view");
+        QVERIFY2(view.contains(memo->cursorRect(QTextCursor(memo->document()->lastBlock()))), "end of the text out of view");
     }
 
 private slots:

@@ -5,8 +5,12 @@
 
 #include <QTest>
 
+#include <algorithm>
+
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_METATYPE(ItemId)
@@ -36,6 +40,9 @@ public:
             drawing.menusEnabled.push_back(core->MenuEnabled(menu.Id));
         }
         drawings.push_back(drawing);
+        if (core->SearchRunning() && whileSearching) {
+            std::exchange(whileSearching, nullptr)();
+        }
     }
     void ShowModal(WindowId dialog) override { shown.push_back(dialog); }
     void Close(WindowId window) override { closed.push_back(window); }
@@ -48,7 +55,9 @@ public:
         caretLines.push_back(caretLine);
     }
 
-    const ProgramCore* core = nullptr;
+    ProgramCore* core = nullptr;
+    // What the user does once while a search runs (the core draws then).
+    std::function<void()> whileSearching;
     TextResultsArea results;
     std::vector<Drawing> drawings;
     std::vector<WindowId> shown;
@@ -140,11 +149,13 @@ private slots:
         const std::string expected = CommandOutput(*command);
         // Something else in the results first: the command replaces it.
         frontEnd_->results.AppendText("left from before");
+        // Chosen again while its search runs, from the menu the search has turned off: nothing.
+        frontEnd_->whileSearching = [&] { core_->Choose(item); };
 
         core_->Choose(item);
 
+        QVERIFY(!frontEnd_->whileSearching);
         QCOMPARE(frontEnd_->results.Text(), expected);
-        QCOMPARE(MenuOf(item), menu);
         // While the search ran, its menu was off and the results shown; the other menus stayed on.
         QVERIFY(frontEnd_->drawings.size() >= 2);
         bool sawRunning = false;
@@ -336,6 +347,42 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, fixed);
         QCOMPARE(ProgramCore::ControlFixed(window, control.toStdString()), fixed);
+    }
+
+    // The controls Tab goes round, in order; the first has the focus when the dialog first opens.
+    void tabStops_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("constraints") << WindowId::Form3 << QStringList{"Button1", "CheckBox1", "CheckBox2"};
+        QTest::newRow("About: only OK") << WindowId::Form2 << QStringList{"Button1"};
+    }
+    void tabStops()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(QStringList, stops);
+        QStringList found;
+        for (const ControlText* control : TabStops(window)) {
+            found << QString::fromUtf8(control->Name.data(), static_cast<qsizetype>(control->Name.size()));
+        }
+        QCOMPARE(found, stops);
+    }
+
+    // Every control's font has families to ask for, its own among them, wherever it is drawn.
+    void fontFamilies_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::newRow("main window") << WindowId::Form1;
+        QTest::newRow("About") << WindowId::Form2;
+        QTest::newRow("constraints") << WindowId::Form3;
+    }
+    void fontFamilies()
+    {
+        QFETCH(WindowId, window);
+        for (const ControlText& control : Window(window).Controls) {
+            const std::span<const std::string_view> families = FontFamilies(control.Font);
+            QVERIFY2(std::ranges::find(families, control.Font.Family) != families.end(), control.Name.data());
+        }
     }
 
     void accessKeys_data()

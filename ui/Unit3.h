@@ -17,14 +17,8 @@ public:
     // Shows CheckBox1 as the core holds it.
     void Redraw();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void Button1Click();
-
     ProgramCore& core_;
     QPushButton* Button1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
 };

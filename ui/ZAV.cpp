@@ -2,6 +2,7 @@
 
 #include "form_look.h"
 #include "program_core.h"
+#include "window_builder.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -10,46 +11,20 @@
 #include <QStatusBar>
 #include <QTextBlock>
 
-namespace {
-
-const WindowText& MainWindowText()
-{
-    return Window(WindowId::Form1);
-}
-
-QRect Geometry(const Rect& rect)
-{
-    return {rect.X, rect.Y, rect.Width, rect.Height};
-}
-
-} // namespace
-
 TForm1::TForm1(ProgramCore& core)
     : core_(core)
     , Memo1(new QPlainTextEdit)
     , memoArea_(*Memo1)
 {
-    setObjectName(Text(MainWindowText().Name));
-    setWindowTitle(Text(MainWindowText().Caption));
-    // A fixed dialog-like frame: it can be minimized and closed, never maximized or resized.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    const WindowText& window = Window(WindowId::Form1);
+    SetUpFrame(*this, window);
     BuildMenus();
     BuildResultsArea();
     BuildStatusBar();
     // The client area lies below the menu bar.
-    setFixedSize(MainWindowText().ClientWidth, MainMenu1->sizeHint().height() + MainWindowText().ClientHeight);
+    setFixedSize(window.ClientWidth, MainMenu1->sizeHint().height() + window.ClientHeight);
     CentreOnScreen(*this);
     Redraw();
-}
-
-QMenu* TForm1::AddMenu(const MenuText& text)
-{
-    auto* menu = new QMenu(Text(text.Caption), MainMenu1);
-    MainMenu1->addMenu(menu);
-    menu->setObjectName(Text(text.Name));
-    menu->menuAction()->setObjectName(Text(text.Name));
-    return menu;
 }
 
 void TForm1::AddItem(QMenu* menu, const MenuItemText& text)
@@ -64,10 +39,12 @@ void TForm1::BuildMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    for (const MenuText& menuText : MainMenu()) {
-        QMenu* menu = AddMenu(menuText);
-        menus_[static_cast<std::size_t>(menuText.Id)] = menu;
-        for (const MenuItemText& item : menuText.Items) {
+    for (const MenuText& text : MainMenu()) {
+        QMenu* menu = MainMenu1->addMenu(Text(text.Caption));
+        menu->setObjectName(Text(text.Name));
+        menu->menuAction()->setObjectName(Text(text.Name));
+        menus_[static_cast<std::size_t>(text.Id)] = menu;
+        for (const MenuItemText& item : text.Items) {
             AddItem(menu, item);
         }
     }
@@ -75,11 +52,12 @@ void TForm1::BuildMenus()
 
 void TForm1::BuildResultsArea()
 {
+    const WindowText& window = Window(WindowId::Form1);
     const ControlText& memo = Control(WindowId::Form1, "Memo1");
-    const ControlText& statusBar = Control(WindowId::Form1, "StatusBar1");
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(MainWindowText().ClientWidth, MainWindowText().ClientHeight - statusBar.Geometry.Height);
+    client->setFixedSize(window.ClientWidth,
+                         window.ClientHeight - Control(WindowId::Form1, "StatusBar1").Geometry.Height);
     setCentralWidget(client);
 
     Memo1->setParent(client);
@@ -135,9 +113,7 @@ void TForm1::Redraw()
 void TForm1::FocusResults(std::size_t caretLine)
 {
     Memo1->setFocus(Qt::OtherFocusReason);
+    // The view scrolls to the end first; the caret then goes back to a line that view shows.
     Memo1->moveCursor(QTextCursor::End);
-    const QTextBlock line = Memo1->document()->findBlockByNumber(static_cast<int>(caretLine));
-    QTextCursor caret(Memo1->document());
-    caret.setPosition(line.position());
-    Memo1->setTextCursor(caret);
+    Memo1->setTextCursor(QTextCursor(Memo1->document()->findBlockByNumber(static_cast<int>(caretLine))));
 }

@@ -36,7 +36,6 @@ private:
     void BuildMenus();
     void BuildResultsArea();
     void BuildStatusBar();
-    QMenu* AddMenu(const MenuText& menu);
     void AddItem(QMenu* menu, const MenuItemText& item);
 
     ProgramCore& core_;

@@ -3,8 +3,6 @@
 #include <QDialog>
 
 class ProgramCore;
-class QFrame;
-class QLabel;
 class QPushButton;
 
 // The About box: the program's title picture and name.
@@ -14,23 +12,7 @@ class TForm2 final : public QDialog {
 public:
     TForm2(QWidget* parent, ProgramCore& core);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void Button1Click();
-    QLabel* AddLabel(const char* objectName);
-
     ProgramCore& core_;
-
-    QFrame* Bevel2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label4 = nullptr;
     QPushButton* Button1 = nullptr;
-    bool contentLoaded_ = false;
 };

@@ -2,11 +2,13 @@
 
 #include "window_texts.h"
 
+class ProgramCore;
 class QDialog;
-class QKeyEvent;
-class QPushButton;
+class QObject;
 
-// Enter and Escape in a dialog, as the program core says: returns true when the key was the
-// core's to answer (OK pressed, the dialog closed, or the key taken to do nothing), false when it
-// is left to the dialog and its controls.
-bool AnswerDialogKey(QDialog& dialog, WindowId id, QPushButton& ok, QKeyEvent& event);
+// Hands the keys that reach this dialog to the program core: what Enter, Space and Escape do
+// with the focused control, and which control Alt + a letter focuses and presses (Qt's own
+// mnemonics never fire). A key the core leaves alone goes on as usual. Returns the listener,
+// which each control is given too (installEventFilter), so that the core is asked before the
+// focused control acts on a key.
+QObject& AnswerKeysByCore(QDialog& dialog, WindowId id, ProgramCore& core);

@@ -23,18 +23,17 @@ QStringList InstalledFamilies(const QStringList& wanted)
     return found;
 }
 
-QFont FormFont()
+QFont FontOf(const FontText& text)
 {
+    QStringList families;
+    for (std::string_view family : FontFamilies(text)) {
+        families << Text(family);
+    }
     QFont font;
-    // Microsoft Sans Serif is the outline version of MS Sans Serif, with its widths: every
-    // Windows has it, and unlike the bitmap original it keeps its size and stays sharp on a
-    // scaled display. Tahoma, Windows's older dialog font, is what Wine has instead. Liberation
-    // Sans has the widths of the Windows sans-serif the layout was drawn with.
-    font.setFamilies(InstalledFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
-                                        QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                                        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}));
+    font.setFamilies(InstalledFamilies(families));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(text.PixelSize);
+    font.setBold(text.Bold);
     return font;
 }
 
