@@ -1,31 +1,104 @@
 // Run by the build under Node.js: prints what the windows are made of, as the program core
-// describes them (menus, windows, controls, captions with their access keys, the fixed
-// controls), as JSON for index.html. The page builds its windows from it while zav.wasm is
-// still on its way, and zav.wasm carries none of it.
+// describes them (menus, windows, controls, captions with their access keys, tab order, fonts,
+// the fixed controls) and the numbers of the core's keys and key actions in dialogs, as JSON for
+// index.html. The page builds its windows from it while zav.wasm is still on its way, and
+// zav.wasm carries none of it.
 #include "json_text.h"
 #include "program_core.h"
 #include "window_texts.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
 
-// The caption as written, its "&" marking the access key, which comes alone too.
-void Caption(JsonText& json, std::string_view caption)
+// The length of a text as JavaScript counts it, in UTF-16 code units.
+int JavaScriptLength(std::string_view text)
 {
-    json.Field("caption", caption);
-    const char key = AccessKey(caption);
-    json.Field("accessKey", std::string_view(&key, key == 0 ? 0 : 1));
+    int units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += ((byte & 0xc0) != 0x80) + (byte >= 0xf0); // a character beyond 0xffff takes two
+    }
+    return units;
 }
 
+// The caption as it reads, and its access key with the place of its letter, where it has one.
+void Caption(JsonText& json, std::string_view caption)
+{
+    const std::string plain = PlainCaption(caption);
+    json.Field("caption", plain);
+    if (const std::size_t at = AccessKeyAt(caption); at != std::string_view::npos) {
+        const char key = AccessKey(caption);
+        json.Field("accessKey", std::string_view(&key, 1));
+        json.Field("accessKeyAt", JavaScriptLength(std::string_view(plain).substr(0, at)));
+    }
+}
+
+// A font as CSS names it, the families to ask for best first (the page adds its generic one).
 void Font(JsonText& json, const FontText& font)
 {
+    std::string families;
+    for (const std::string_view family : FontFamilies(font)) {
+        families += (families.empty() ? "\"" : ", \"") + std::string(family) + '"';
+    }
     json.Field("font");
     json.Open('{');
-    json.Field("family", font.Family);
+    json.Field("families", families);
     json.Field("size", font.PixelSize);
     json.Field("bold", font.Bold);
+    json.Close('}');
+}
+
+// The names the page knows each value by; empty for a number that is no value. No default, so
+// that the compiler names a value left out.
+std::string_view KindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button: return "button";
+    case ControlKind::CheckBox: return "checkbox";
+    case ControlKind::Label: return "label";
+    case ControlKind::Picture: return "picture";
+    case ControlKind::Frame: return "frame";
+    case ControlKind::Line: return "line";
+    case ControlKind::Text: return "text";
+    case ControlKind::StatusBar: return "status";
+    }
+    return {};
+}
+
+// A key by the browser's name for it (KeyboardEvent.key).
+std::string_view KeyName(DialogKey key)
+{
+    switch (key) {
+    case DialogKey::Enter: return "Enter";
+    case DialogKey::Space: return " ";
+    case DialogKey::Escape: return "Escape";
+    }
+    return {};
+}
+
+std::string_view ActionName(DialogKeyAction action)
+{
+    switch (action) {
+    case DialogKeyAction::Nothing: return "nothing";
+    case DialogKeyAction::PressOk: return "pressOk";
+    case DialogKeyAction::Close: return "close";
+    case DialogKeyAction::ControlOwn: return "controlOwn";
+    }
+    return {};
+}
+
+// Every value of an enumeration, numbered from 0 on, by its name: its number as the core gives it.
+template <class Enum>
+void Numbers(JsonText& json, std::string_view field, std::string_view (*name)(Enum))
+{
+    json.Field(field);
+    json.Open('{');
+    for (int number = 0; !name(static_cast<Enum>(number)).empty(); ++number) {
+        json.Field(name(static_cast<Enum>(number)), number);
+    }
     json.Close('}');
 }
 
@@ -53,8 +126,6 @@ void Menus(JsonText& json)
     json.Close(']');
 }
 
-constexpr std::string_view KindNames[] = {"button", "checkbox", "label", "picture", "frame", "line", "text", "status"};
-
 void Windows(JsonText& json)
 {
     json.Field("windows");
@@ -72,15 +143,22 @@ void Windows(JsonText& json)
         for (const ControlText& control : window.Controls) {
             json.Open('{');
             json.Field("name", control.Name);
-            json.Field("kind", KindNames[static_cast<int>(control.Kind)]);
+            json.Field("kind", KindName(control.Kind));
             Caption(json, control.Caption);
             json.Field("x", control.Geometry.X);
             json.Field("y", control.Geometry.Y);
             json.Field("width", control.Geometry.Width);
             json.Field("height", control.Geometry.Height);
             Font(json, control.Font);
-            json.Field("fixed", ProgramCore::ControlFixed(id, control.Name));
+            json.Field("fixed", control.Fixed);
             json.Close('}');
+        }
+        json.Close(']');
+        // The controls that take the focus, by their places above, in tab order.
+        json.Field("tabStops");
+        json.Open('[');
+        for (const ControlText* stop : TabStops(id)) {
+            json.Value(static_cast<int>(stop - window.Controls.data()));
         }
         json.Close(']');
         json.Close('}');
@@ -95,6 +173,9 @@ int main()
     JsonText json;
     json.Open('{');
     json.Field("resultsName", ResultsName);
+    Font(json, FormFontText);
+    Numbers(json, "dialogKeys", KeyName);
+    Numbers(json, "keyActions", ActionName);
     Menus(json);
     Windows(json);
     json.Close('}');

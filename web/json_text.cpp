@@ -49,17 +49,23 @@ void JsonText::Field(std::string_view name, std::string_view value)
 void JsonText::Field(std::string_view name, int value)
 {
     Field(name);
-    text += std::to_string(value);
+    Value(value);
 }
 
 void JsonText::Field(std::string_view name, bool value)
 {
     Field(name);
-    text += value ? "true" : "false";
+    Value(value);
 }
 
 void JsonText::Value(bool value)
 {
     Separate();
     text += value ? "true" : "false";
+}
+
+void JsonText::Value(int value)
+{
+    Separate();
+    text += std::to_string(value);
 }

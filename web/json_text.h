@@ -23,6 +23,7 @@ public:
 
     // A value in a list.
     void Value(bool value);
+    void Value(int value);
 
 private:
     void Separate();

@@ -6,9 +6,6 @@
 "use strict";
 (() => {
     const FORM1 = 0;
-    // The core's numbers for the keys a dialog answers and for what it does with them.
-    const DIALOG_KEYS = {Enter: 0, " ": 1, Escape: 2};
-    const NOTHING = 0, CLOSE = 2;
     const isMac = navigator.userAgentData?.platform === "macOS" || /^Mac/.test(navigator.platform);
     const desktop = document.getElementById("desktop");
     // The versioned address of each file the page loads, from index.html, so that a page never
@@ -47,16 +44,10 @@
         return made;
     }
 
-    // A caption with its access key underlined; "&" marks it, as on the desktop.
-    function captionNodes(caption) {
-        const at = caption.indexOf("&");
-        if (at < 0 || at + 1 >= caption.length) return [caption];
-        return [caption.slice(0, at), element("span", {className: "access-key"}, caption[at + 1]),
-                caption.slice(at + 2)];
-    }
-
-    function plain(caption) {
-        return caption.replace("&", "");
+    // A caption with its access key underlined, where the core says it is.
+    function captionNodes({caption, accessKeyAt: at}) {
+        if (at === undefined) return [caption];
+        return [caption.slice(0, at), element("span", {className: "access-key"}, caption[at]), caption.slice(at + 1)];
     }
 
     function place(control) {
@@ -66,11 +57,9 @@
         return style;
     }
 
-    function fontStyle(font) {
-        return {font: `${font.bold ? "bold " : ""}${font.size}px "${font.family}", ` +
-                      `${font.family === "Arial Black" ? '"Arial Black", Arial, ' : ""}` +
-                      `"Microsoft Sans Serif", Tahoma, "Liberation Sans", Arial, sans-serif`};
-    }
+    // The families the core asks for, then the browser's own sans-serif.
+    const families = font => `${font.families}, sans-serif`;
+    const fontCss = font => `${font.bold ? "bold " : ""}${font.size}px ${families(font)}`;
 
     function titleBar(window, heading, closable) {
         const bar = element("div", {className: "title-bar"},
@@ -103,17 +92,17 @@
 
     function buildMainWindow(window) {
         menuBar = element("ul", {className: "menu-bar", role: "menubar", id: "MainMenu1",
-                                 "aria-label": plain(window.caption)});
+                                 "aria-label": window.caption});
         for (const menu of text.menus) {
             const top = element("span", {role: "menuitem", id: menu.name, tabindex: menus.length ? -1 : 0,
                                          "aria-haspopup": "menu", "aria-expanded": "false"},
-                                ...captionNodes(menu.caption));
+                                ...captionNodes(menu));
             const list = element("ul", {role: "menu", id: `${menu.name}-menu`, "aria-labelledby": menu.name,
                                         hidden: true});
             const entry = {id: menu.id, key: menu.accessKey, top, list, items: []};
             for (const item of menu.items) {
                 const itemElement = element("span", {role: "menuitem", id: item.name, tabindex: -1},
-                                            ...captionNodes(item.caption));
+                                            ...captionNodes(item));
                 const entryItem = {id: item.id, key: item.accessKey, element: itemElement};
                 list.append(element("li", {role: "none"}, itemElement));
                 entry.items.push(entryItem);
@@ -180,9 +169,11 @@
         const controls = [];
         for (const control of window.controls) {
             const style = place(control);
+            // Controls in the window's own font have it from the window.
+            if (fontCss(control.font) !== fontCss(text.font)) style.font = fontCss(control.font);
             let made = null;
             if (control.kind === "button") {
-                made = element("button", {type: "button", id: control.name, style}, ...captionNodes(control.caption));
+                made = element("button", {type: "button", id: control.name, style}, ...captionNodes(control));
                 made.addEventListener("click", () => core._zav_press_ok(window.id));
                 area.append(made);
             } else if (control.kind === "checkbox") {
@@ -192,10 +183,9 @@
                     made.addEventListener("change", () => core._zav_set_all_different_checked(made.checked ? 1 : 0));
                 }
                 area.append(element("label", {className: control.fixed ? "disabled" : null, style}, made,
-                                    plain(control.caption)));
+                                    ...captionNodes(control)));
             } else if (control.kind === "label") {
-                area.append(element("div", {className: "label", id: control.name,
-                                            style: {...style, ...fontStyle(control.font)}}, control.caption));
+                area.append(element("div", {className: "label", id: control.name, style}, control.caption));
             } else if (control.kind === "picture") {
                 // Drawn at its own size from the top-left corner and clipped, never scaled.
                 area.append(element("div", {className: "picture", id: control.name, style},
@@ -236,13 +226,8 @@
     function redraw() {
         const state = JSON.parse(core.UTF8ToString(core._zav_state()));
         state.menus.forEach((menuShown, m) => {
-            const menu = menus[m];
-            menu.enabled = menuShown.enabled;
-            menu.top.setAttribute("aria-disabled", String(!menuShown.enabled));
-            menuShown.items.forEach((enabled, i) => {
-                menu.items[i].enabled = enabled;
-                menu.items[i].element.setAttribute("aria-disabled", String(!enabled));
-            });
+            menus[m].top.setAttribute("aria-disabled", String(!menuShown.enabled));
+            menuShown.items.forEach((enabled, i) => menus[m].items[i].element.setAttribute("aria-disabled", String(!enabled)));
         });
         memo.hidden = !state.resultsShown;
         const results = core.UTF8ToString(core._zav_results()).replaceAll("\r\n", "\n");
@@ -251,15 +236,14 @@
         allDifferent.checked = state.allDifferentChecked;
     }
 
-    // A command has ended: the results take the focus, the caret at the start of the completion
-    // line (a screen reader reads that line, not the empty one after it), the view at the end.
-    // The status line is written anew a moment later, so that a screen reader announces it even
-    // when it reads as after the previous command.
-    function focusResults() {
+    // A command has ended: the results take the focus, the caret at the start of the line the
+    // core names, the view at the end. The status line is written anew a moment later, so that a
+    // screen reader announces it even when it reads as after the previous command.
+    function focusResults(caretLine) {
         memo.focus();
-        const end = memo.value.length - (memo.value.endsWith("\n") ? 1 : 0);
-        const lastLine = memo.value.lastIndexOf("\n", end - 1) + 1;
-        memo.setSelectionRange(lastLine, lastLine);
+        let at = 0;
+        for (let line = 0; line < caretLine; line++) at = memo.value.indexOf("\n", at) + 1;
+        memo.setSelectionRange(at, at);
         memo.scrollTop = memo.scrollHeight;
         const status = statusBar.textContent;
         statusBar.textContent = "";
@@ -296,8 +280,11 @@
         menus[index].top.focus();
     }
 
+    // Whether the core's state, as drawn, offers a menu or an item.
+    const offered = element => element.getAttribute("aria-disabled") !== "true";
+
     function openMenu(index, focus) {
-        if (!menus[index].enabled) return;
+        if (!offered(menus[index].top)) return;
         focusTop(index);
         setOpenMenu(index);
         const items = menus[index].items;
@@ -337,9 +324,9 @@
         giveFocusBack(menuBar.contains(back) ? null : back);
     }
 
+    // Every choice is the core's to take or leave; the menu bar is left for an item it offers.
     function chooseItem(item) {
-        if (!item.enabled) return;
-        leaveMenuBar();
+        if (offered(item.element)) leaveMenuBar();
         core._zav_choose(item.id);
     }
 
@@ -411,8 +398,8 @@
             if (menu && itemIndex >= 0) {
                 const item = menu.items.find(i => i.key === letter);
                 if (!item) break;
-                if (item.enabled) chooseItem(item);
-                else item.element.focus();
+                item.element.focus();
+                chooseItem(item);
             } else {
                 const index = menus.findIndex(m => m.key === letter);
                 if (index >= 0) openMenu(index, "first");
@@ -438,10 +425,9 @@
         state.opened = true;
         window.element.showModal();
         fitToScreen();
-        // The control that had the focus when the dialog last closed has it again; the first
-        // that takes the focus, the first time.
-        const first = window.controls.find(control => control && !control.disabled);
-        (state.lastFocused ?? first).focus();
+        // The control that had the focus when the dialog last closed has it again; the first in
+        // tab order, the first time.
+        (state.lastFocused ?? tabStops(window)[0]).focus();
     }
 
     function closeDialog(id) {
@@ -466,23 +452,30 @@
         giveFocusBack(back);
     }
 
+    // The controls Tab reaches, in the core's tab order; a disabled one is passed by.
+    function tabStops(window) {
+        return window.description.tabStops.map(at => window.controls[at]).filter(control => control && !control.disabled);
+    }
+
     // Every key while a dialog is open, wherever the focus is (on the dialog's blank part it is on
     // the page): the core says what Enter, Space and Escape do with the focused control, and which
     // control Alt + a letter presses; Tab goes round the dialog's controls; Alt alone and F10,
     // which would reach the browser's own menu bar, are taken.
     function dialogKey(event, window) {
-        const controls = window.controls;
+        const {controls, description: {id}} = window;
         const focused = controls.indexOf(document.activeElement);
         const plainKey = !event.altKey && !event.ctrlKey && !event.metaKey;
-        if (plainKey && event.key in DIALOG_KEYS && !(event.key === " " && event.shiftKey)) {
-            const action = core._zav_key_in_dialog(window.description.id, DIALOG_KEYS[event.key], focused);
+        const actions = text.keyActions;
+        if (plainKey && Object.hasOwn(text.dialogKeys, event.key) && !(event.key === " " && event.shiftKey)) {
+            const action = core._zav_key_in_dialog(id, text.dialogKeys[event.key], focused);
             event.preventDefault();
-            if (action === CLOSE) closeDialog(window.description.id);
-            // Pressed here rather than by the browser on the key's release, which not every
-            // engine does for every control (Firefox's check boxes under automation).
-            else if (action !== NOTHING) controls[focused]?.click();
-        } else if (isTab(event) && !event.altKey && !event.ctrlKey && !event.metaKey) {
-            const stops = controls.filter(control => control && !control.disabled);
+            if (action === actions.close) closeDialog(id);
+            else if (action === actions.pressOk) core._zav_press_ok(id);
+            // Done here rather than by the browser on the key's release, which not every engine
+            // does for every control (Firefox's check boxes under automation).
+            else if (action === actions.controlOwn) controls[focused]?.click();
+        } else if (isTab(event) && plainKey) {
+            const stops = tabStops(window);
             const at = stops.indexOf(document.activeElement);
             const step = event.shiftKey ? -1 : 1;
             const next = at < 0 ? (event.shiftKey ? stops.at(-1) : stops[0])
@@ -493,8 +486,7 @@
             event.preventDefault();
         } else {
             const letter = chordLetter(event);
-            const at = letter && letter.length === 1
-                ? core._zav_access_key_control(window.description.id, letter.charCodeAt(0)) : -1;
+            const at = letter && letter.length === 1 ? core._zav_access_key_control(id, letter.charCodeAt(0)) : -1;
             if (at >= 0) {
                 event.preventDefault();
                 controls[at].focus();
@@ -600,11 +592,20 @@
         document.documentElement.dataset.ready = String(Math.round(performance.now()));
     }
 
+    // A failure, at the start or later (a throw, a call into the core that aborted): said once, in
+    // French, and the page takes no input any more rather than half-working.
+    let stopped = false;
     function failed(why) {
+        if (stopped) return;
+        stopped = true;
+        listening.abort();
         for (const window of windows.values()) window.element.remove();
         const loading = document.getElementById("loading");
         if (loading) loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
+        else desktop.append(element("p", {className: "closed-note", role: "alert"}, `ZAV s’est arrêté sur une erreur : ${why}`));
     }
+    window.addEventListener("error", event => failed(String(event.error?.message ?? event.message)));
+    window.addEventListener("unhandledrejection", event => failed(String(event.reason?.message ?? event.reason)));
 
     navigator.keyboard?.getLayoutMap?.().then(map => {
         layoutMap = map;
@@ -622,11 +623,13 @@
         onRedraw: () => redraw(),
         onShowModal: id => showModal(id),
         onClose: id => (id === FORM1 ? quit() : closeDialog(id)),
-        onFocusResults: () => focusResults(),
+        onFocusResults: caretLine => focusResults(caretLine),
     });
     let unbuilt = null;
     try {
         text = JSON.parse(document.getElementById("zav-windows").textContent);
+        document.documentElement.style.setProperty("--form-font", fontCss(text.font));
+        document.documentElement.style.setProperty("--form-families", families(text.font));
         for (const window of text.windows) {
             windows.set(window.id, window.id === FORM1 ? buildMainWindow(window) : buildDialog(window));
         }
