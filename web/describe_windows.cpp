@@ -7,21 +7,19 @@
 #include "program_core.h"
 #include "window_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace {
 
-// The length of a text as JavaScript counts it, in UTF-16 code units.
+// The length of a UTF-8 text as JavaScript counts it: one for each character, two for one
+// beyond 0xffff (whose first byte is 0xf0 or more).
 int JavaScriptLength(std::string_view text)
 {
-    int units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        units += ((byte & 0xc0) != 0x80) + (byte >= 0xf0); // a character beyond 0xffff takes two
-    }
-    return units;
+    return static_cast<int>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xc0) != 0x80; })
+                            + std::ranges::count_if(text, [](unsigned char c) { return c >= 0xf0; }));
 }
 
 // The caption as it reads, and its access key with the place of its letter, where it has one.
@@ -104,44 +102,29 @@ void Numbers(JsonText& json, std::string_view field, std::string_view (*name)(En
 
 void Menus(JsonText& json)
 {
-    json.Field("menus");
-    json.Open('[');
-    for (const MenuText& menu : MainMenu()) {
-        json.Open('{');
+    json.List("menus", MainMenu(), [&](const MenuText& menu) {
         json.Field("id", static_cast<int>(menu.Id));
         json.Field("name", menu.Name);
         Caption(json, menu.Caption);
-        json.Field("items");
-        json.Open('[');
-        for (const MenuItemText& item : menu.Items) {
-            json.Open('{');
+        json.List("items", menu.Items, [&](const MenuItemText& item) {
             json.Field("id", static_cast<int>(item.Id));
             json.Field("name", item.Name);
             Caption(json, item.Caption);
-            json.Close('}');
-        }
-        json.Close(']');
-        json.Close('}');
-    }
-    json.Close(']');
+        });
+    });
 }
 
 void Windows(JsonText& json)
 {
-    json.Field("windows");
-    json.Open('[');
-    for (const WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3}) {
+    const auto windows = {WindowId::Form1, WindowId::Form2, WindowId::Form3};
+    json.List("windows", windows, [&](WindowId id) {
         const WindowText& window = Window(id);
-        json.Open('{');
         json.Field("id", static_cast<int>(id));
         json.Field("name", window.Name);
         json.Field("caption", window.Caption);
         json.Field("width", window.ClientWidth);
         json.Field("height", window.ClientHeight);
-        json.Field("controls");
-        json.Open('[');
-        for (const ControlText& control : window.Controls) {
-            json.Open('{');
+        json.List("controls", window.Controls, [&](const ControlText& control) {
             json.Field("name", control.Name);
             json.Field("kind", KindName(control.Kind));
             Caption(json, control.Caption);
@@ -151,9 +134,7 @@ void Windows(JsonText& json)
             json.Field("height", control.Geometry.Height);
             Font(json, control.Font);
             json.Field("fixed", control.Fixed);
-            json.Close('}');
-        }
-        json.Close(']');
+        });
         // The controls that take the focus, by their places above, in tab order.
         json.Field("tabStops");
         json.Open('[');
@@ -161,9 +142,7 @@ void Windows(JsonText& json)
             json.Value(static_cast<int>(stop - window.Controls.data()));
         }
         json.Close(']');
-        json.Close('}');
-    }
-    json.Close(']');
+    });
 }
 
 } // namespace
@@ -173,6 +152,7 @@ int main()
     JsonText json;
     json.Open('{');
     json.Field("resultsName", ResultsName);
+    json.Field("mainWindow", static_cast<int>(WindowId::Form1));
     Font(json, FormFontText);
     Numbers(json, "dialogKeys", KeyName);
     Numbers(json, "keyActions", ActionName);

@@ -5,7 +5,6 @@
 // write, what a key does in a dialog and what the dialogs apply are the core's.
 "use strict";
 (() => {
-    const FORM1 = 0;
     const isMac = navigator.userAgentData?.platform === "macOS" || /^Mac/.test(navigator.platform);
     const desktop = document.getElementById("desktop");
     // The versioned address of each file the page loads, from index.html, so that a page never
@@ -75,11 +74,6 @@
         return bar;
     }
 
-    function client(window) {
-        return element("div", {className: "client",
-                               style: {width: window.width + "px", height: window.height + "px"}});
-    }
-
     // Alt + letter where the keyboard can type that chord: everywhere but on a Mac whose browser
     // does not tell the layout's letters (there Option alone, then the letter, is the way in).
     function drawKeyShortcuts() {
@@ -144,60 +138,58 @@
         });
         menuBar.addEventListener("keydown", menuBarKey);
 
-        const area = client(window);
-        for (const control of window.controls) {
-            if (control.kind === "text") {
-                memo = element("textarea", {className: "results", id: control.name, readonly: true,
-                                            "aria-label": text.resultsName, spellcheck: "false",
-                                            hidden: true, style: place(control)});
-                area.append(memo);
-            } else if (control.kind === "status") {
-                statusBar = element("div", {className: "status-bar", id: control.name, role: "status",
-                                            style: place(control)});
-                area.append(statusBar);
-            }
-        }
+        const {area, controls} = buildControls(window);
         memo.addEventListener("keydown", resultsKey);
         return {element: element("section", {className: "window", id: window.name,
                                              "aria-labelledby": `${window.name}-caption`},
                                  titleBar(window, "h1", false), menuBar, area),
-                description: window, controls: []};
+                description: window, controls};
     }
 
-    function buildDialog(window) {
-        const area = client(window);
-        const controls = [];
-        for (const control of window.controls) {
+    // A window's client area with each control the core describes at its place, in its font; and
+    // the controls that take input (null for the others), in the description's order.
+    function buildControls(window) {
+        const area = element("div", {className: "client",
+                                     style: {width: window.width + "px", height: window.height + "px"}});
+        const controls = window.controls.map(control => {
+            const {name: id, kind, caption, fixed} = control;
             const style = place(control);
             // Controls in the window's own font have it from the window.
             if (fontCss(control.font) !== fontCss(text.font)) style.font = fontCss(control.font);
-            let made = null;
-            if (control.kind === "button") {
-                made = element("button", {type: "button", id: control.name, style}, ...captionNodes(control));
+            let made = null, shown;
+            if (kind === "text") {
+                shown = memo = element("textarea", {className: "results", id, readonly: true, "aria-label": text.resultsName,
+                                                    spellcheck: "false", hidden: true, style});
+            } else if (kind === "status") {
+                shown = statusBar = element("div", {className: "status-bar", id, role: "status", style});
+            } else if (kind === "button") {
+                shown = made = element("button", {type: "button", id, style}, ...captionNodes(control));
                 made.addEventListener("click", () => core._zav_press_ok(window.id));
-                area.append(made);
-            } else if (control.kind === "checkbox") {
-                made = element("input", {type: "checkbox", id: control.name, checked: true, disabled: control.fixed});
-                if (!control.fixed) {
+            } else if (kind === "checkbox") {
+                made = element("input", {type: "checkbox", id, checked: true, disabled: fixed});
+                if (!fixed) {
                     allDifferent = made;
                     made.addEventListener("change", () => core._zav_set_all_different_checked(made.checked ? 1 : 0));
                 }
-                area.append(element("label", {className: control.fixed ? "disabled" : null, style}, made,
-                                    ...captionNodes(control)));
-            } else if (control.kind === "label") {
-                area.append(element("div", {className: "label", id: control.name, style}, control.caption));
-            } else if (control.kind === "picture") {
+                shown = element("label", {className: fixed ? "disabled" : null, style}, made, ...captionNodes(control));
+            } else if (kind === "label") {
+                shown = element("div", {className: "label", id, style}, caption);
+            } else if (kind === "picture") {
                 // Drawn at its own size from the top-left corner and clipped, never scaled.
-                area.append(element("div", {className: "picture", id: control.name, style},
+                shown = element("div", {className: "picture", id, style},
                     element("img", {src: "title.bmp", srcset: "title.bmp 1x, title@2x.png 2x", width: 277,
-                                    height: 244, alt: control.caption, loading: "lazy"})));
-            } else if (control.kind === "frame") {
-                area.append(element("div", {className: "bevel-frame", id: control.name, style}));
-            } else if (control.kind === "line") {
-                area.append(element("hr", {className: "bevel-line", id: control.name, style}));
+                                    height: 244, alt: caption, loading: "lazy"}));
+            } else {
+                shown = element(kind === "line" ? "hr" : "div", {className: `bevel-${kind}`, id, style});
             }
-            controls.push(made);
-        }
+            area.append(shown);
+            return made;
+        });
+        return {area, controls};
+    }
+
+    function buildDialog(window) {
+        const {area, controls} = buildControls(window);
         // closedby="none": neither Escape nor a click outside closes it by the browser's own doing;
         // what Escape does is the core's (dialogKey).
         const dialog = element("dialog", {className: "window", id: window.name, closedby: "none",
@@ -267,7 +259,7 @@
 
     // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
     function keepOnScreen(list) {
-        const zoom = parseFloat(windows.get(FORM1).element.style.zoom) || 1;
+        const zoom = parseFloat(windows.get(text.mainWindow).element.style.zoom) || 1;
         const overflow = list.getBoundingClientRect().right - (document.documentElement.clientWidth - 4);
         if (overflow > 0) list.style.left = `${-overflow / zoom}px`;
     }
@@ -412,10 +404,7 @@
     // ---- Dialogs --------------------------------------------------------------------------
 
     function openDialog() {
-        for (const window of windows.values()) {
-            if (window.element.tagName === "DIALOG" && window.element.open) return window;
-        }
-        return null;
+        return [...windows.values()].find(window => window.element.tagName === "DIALOG" && window.element.open);
     }
 
     function showModal(id) {
@@ -568,7 +557,7 @@
 
     function quit() {
         listening.abort();
-        windows.get(FORM1).element.remove();
+        windows.get(text.mainWindow).element.remove();
         const again = element("button", {type: "button"}, "Rouvrir ZAV");
         again.addEventListener("click", () => location.reload());
         desktop.append(element("p", {className: "closed-note"}, "ZAV est fermé.", again));
@@ -622,7 +611,7 @@
         locateFile: file => fileAddresses[file] ?? file,
         onRedraw: () => redraw(),
         onShowModal: id => showModal(id),
-        onClose: id => (id === FORM1 ? quit() : closeDialog(id)),
+        onClose: id => (id === text.mainWindow ? quit() : closeDialog(id)),
         onFocusResults: caretLine => focusResults(caretLine),
     });
     let unbuilt = null;
@@ -631,7 +620,7 @@
         document.documentElement.style.setProperty("--form-font", fontCss(text.font));
         document.documentElement.style.setProperty("--form-families", families(text.font));
         for (const window of text.windows) {
-            windows.set(window.id, window.id === FORM1 ? buildMainWindow(window) : buildDialog(window));
+            windows.set(window.id, window.id === text.mainWindow ? buildMainWindow(window) : buildDialog(window));
         }
     } catch (error) {
         unbuilt = `la description des fenêtres est illisible (${error?.message ?? error}).`;

@@ -69,10 +69,7 @@ const char* zav_state()
 {
     json.Clear();
     json.Open('{');
-    json.Field("menus");
-    json.Open('[');
-    for (const MenuText& menu : MainMenu()) {
-        json.Open('{');
+    json.List("menus", MainMenu(), [](const MenuText& menu) {
         json.Field("enabled", core->MenuEnabled(menu.Id));
         json.Field("items");
         json.Open('[');
@@ -80,9 +77,7 @@ const char* zav_state()
             json.Value(core->ItemEnabled(item.Id));
         }
         json.Close(']');
-        json.Close('}');
-    }
-    json.Close(']');
+    });
     json.Field("resultsShown", core->ResultsShown());
     json.Field("searchRunning", core->SearchRunning());
     json.Field("status", core->StatusText());
@@ -139,13 +134,7 @@ int zav_access_key_control(int dialog, int character)
     }
     const auto window = static_cast<WindowId>(dialog);
     const auto name = ProgramCore::AccessKeyControl(window, static_cast<char>(character));
-    const auto controls = Window(window).Controls;
-    for (std::size_t i = 0; name && i < controls.size(); ++i) {
-        if (controls[i].Name == *name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return name ? static_cast<int>(&Control(window, *name) - Window(window).Controls.data()) : -1;
 }
 
 } // extern "C"
