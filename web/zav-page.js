@@ -555,12 +555,14 @@
         if (menuState.open >= 0) setOpenMenu(menuState.open);
     }
 
-    function quit() {
+    // The page closed, by Quitter or by a failure: its windows and listeners gone, a note and a
+    // way to open it again in their place.
+    function closePage(note, role = null) {
         listening.abort();
-        windows.get(text.mainWindow).element.remove();
+        for (const window of windows.values()) window.element.remove();
         const again = element("button", {type: "button"}, "Rouvrir ZAV");
         again.addEventListener("click", () => location.reload());
-        desktop.append(element("p", {className: "closed-note"}, "ZAV est fermé.", again));
+        desktop.append(element("p", {className: "closed-note", role}, note, again));
         again.focus();
     }
 
@@ -587,11 +589,13 @@
     function failed(why) {
         if (stopped) return;
         stopped = true;
-        listening.abort();
-        for (const window of windows.values()) window.element.remove();
         const loading = document.getElementById("loading");
-        if (loading) loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
-        else desktop.append(element("p", {className: "closed-note", role: "alert"}, `ZAV s’est arrêté sur une erreur : ${why}`));
+        if (loading) {
+            for (const window of windows.values()) window.element.remove();
+            loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
+        } else {
+            closePage(`ZAV s’est arrêté sur une erreur : ${why}`, "alert");
+        }
     }
     window.addEventListener("error", event => failed(String(event.error?.message ?? event.message)));
     window.addEventListener("unhandledrejection", event => failed(String(event.reason?.message ?? event.reason)));
@@ -611,7 +615,7 @@
         locateFile: file => fileAddresses[file] ?? file,
         onRedraw: () => redraw(),
         onShowModal: id => showModal(id),
-        onClose: id => (id === text.mainWindow ? quit() : closeDialog(id)),
+        onClose: id => (id === text.mainWindow ? closePage("ZAV est fermé.") : closeDialog(id)),
         onFocusResults: caretLine => focusResults(caretLine),
     });
     let unbuilt = null;

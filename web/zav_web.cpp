@@ -1,6 +1,6 @@
 // The web page's end of the program core: a front end whose results area is a string and whose
 // windows are the page's own elements, drawn by zav-page.js. The page calls the functions below
-// (exported from the WebAssembly module); the core calls the page back through the three
+// (exported from the WebAssembly module); the core calls the page back through the
 // functions defined in JavaScript here. The state crosses as JSON text; what the windows are made
 // of is written into the page when it is built (describe_windows.cpp).
 #include "json_text.h"
@@ -34,12 +34,6 @@ public:
 PageFrontEnd frontEnd;
 ProgramCore* core = nullptr;
 JsonText json;
-
-template <class Id>
-bool Valid(int id, Id last)
-{
-    return id >= 0 && id <= static_cast<int>(last);
-}
 
 bool ValidDialog(int dialog)
 {
@@ -79,7 +73,6 @@ const char* zav_state()
         json.Close(']');
     });
     json.Field("resultsShown", core->ResultsShown());
-    json.Field("searchRunning", core->SearchRunning());
     json.Field("status", core->StatusText());
     json.Field("allDifferentChecked", core->AllDifferentChecked());
     json.Close('}');
@@ -95,7 +88,7 @@ const char* zav_results()
 // The page's actions. Numbers out of range, which only a mistaken page could send, do nothing.
 void zav_choose(int item)
 {
-    if (Valid(item, ItemId::Aproposde1)) {
+    if (item >= 0 && item <= static_cast<int>(ItemId::Aproposde1)) {
         core->Choose(static_cast<ItemId>(item));
     }
 }
