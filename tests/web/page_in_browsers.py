@@ -21,6 +21,8 @@ offline   after one visit, the server stopped: the page opens and every command 
 random    a long random session of keys, chords and taps from a fixed seed: the results always
           one command's whole text, nothing thrown, keys alone always bring the main window back,
           and every command exact afterwards.
+failure   a call into the core that throws once the page has started: the page says so in French,
+          once, shows no window and takes no key any more.
 
 Every mode fails on an error the page throws. Each failure is a FAIL: line; the exit status is
 1 if any.
@@ -611,6 +613,53 @@ def offline(page, folder):
         shutil.rmtree(site, ignore_errors=True)
 
 
+# ---- A failure after the start ---------------------------------------------------------------
+
+# Appended to zav.js: the core made as ever, but choosing a menu item throws, as a broken
+# invariant or an aborted call into zav.wasm would.
+FAILING_CHOICE = """
+createZavCore = (make => options => make(options).then(core => Object.assign(core, {
+    _zav_choose() { throw new Error("le choix a échoué"); } })))(createZavCore);
+"""
+STOPPED = "ZAV s’est arrêté sur une erreur : le choix a échoué"
+
+
+def failure(page, folder):
+    browser = page.browser
+    served = Path(tempfile.mkdtemp(prefix="zav-failing-"))
+    try:
+        shutil.copytree(folder, served, dirs_exist_ok=True)
+        (served / "sw.js").unlink()
+        with open(served / "zav.js", "a", encoding="utf-8") as script:
+            script.write(FAILING_CHOICE)
+        server = StaticServer(served)
+        try:
+            page.open(server.url)
+            browser.key("s", ALT)
+            browser.key("m")
+            said = browser.wait_for("the failure said", "document.querySelector('[role=alert]')?.textContent", 10)
+            expect(said.startswith(STOPPED) and page.js("document.querySelector('.window') === null"),
+                   f"a failure after the start: the windows gone, the page says {said!r}")
+            # Later failures, thrown or rejected, add nothing to what was said.
+            page.js("(() => { setTimeout(() => { throw new Error('encore'); }); Promise.reject(new Error('encore'));"
+                    " return true; })()")
+            time.sleep(0.5)
+            alerts = page.js("[...document.querySelectorAll('[role=alert]')].map(e => e.textContent).join('|')")
+            expect(alerts == said, f"said once, whatever fails after it ({alerts!r})")
+            page.js("""(() => { window.zavAfter = []; document.addEventListener('keydown', e => {
+                if (e.key !== 'Alt') zavAfter.push(e.key + ':' + e.defaultPrevented); }); return true; })()""")
+            for key, modifiers in (("F10", 0), ("s", ALT), ("ArrowDown", 0)):
+                browser.key(key, modifiers)
+            browser.modifier_alone("Alt")
+            after = page.js("zavAfter.join(' ')")
+            expect(after and ":true" not in after, f"then the page takes no key ({after})")
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(served, ignore_errors=True)
+    browser.clear_errors()  # the failures were the point
+
+
 # ---- A random session ------------------------------------------------------------------------
 
 SESSION_STEPS = 400
@@ -688,7 +737,7 @@ def random_session(page, url, _):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random"])
+    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "failure"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
@@ -699,9 +748,10 @@ def main():
         fail(str(error))
         verdict(f"{arguments.engine} {arguments.mode}")
     page = Page(browser, arguments.references)
-    servers = [] if arguments.mode == "offline" else [StaticServer(arguments.page)]
+    servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(arguments.page)]
     modes = {
         "offline": lambda: offline(page, arguments.page),
+        "failure": lambda: failure(page, arguments.page),
         "keyboard": lambda: keyboard(page, servers[0].url, arguments.screenshots),
         "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
