@@ -54,6 +54,19 @@ COMMANDS = (
     ("c", "u", "Uneseullesoultion1", "magic-first.txt"),
 )
 STRATEGIES = ("Mthode11", "Mthode21", "Mthode31")
+# What each menu, item and dialog control reads, and its underlined letter, as the program shows them.
+DRAWN_CAPTIONS = [
+    ["Fichier1", "Fichier", "F"], ["Contraintes1", "Contraintes", "C"], ["Quitter1", "Quitter", "Q"],
+    ["Rsoudre1", "Send+More=Money", "S"], ["Rsoudreleproblme1", "Résoudre le problème", "R"],
+    ["Mthode11", "Résolution avec une optimisation MAX", "M"],
+    ["Mthode21", "Résolution avec une optimisation MOY", "O"], ["Mthode31", "Résolution sans optimisation", "s"],
+    ["RsoudreCarrmagique1", "Carré magique", "C"],
+    ["RsolutionavecuneoptimisationMAX1", "Résolution avec une optimisation MAX", "M"],
+    ["RsolutionavecuneoptimisationMOY1", "Résolution avec une optimisation MOY", "O"],
+    ["Uneseullesoultion1", "Une seulle soultion", "U"], ["Aide1", "Aide", "A"], ["Aproposde1", "A propos ...", "A"],
+    ["Button1", "OK", "O"], ["Button1", "OK", "O"], ["CheckBox1", "Toutes les lettres  sont différentes", ""],
+    ["CheckBox2", "Le domaine des lettres est [0..9]", ""],
+]
 
 failures = []
 
@@ -258,6 +271,11 @@ def keyboard(page, url, screenshots):
         browser.allow_clipboard(url)
     page.open(url)
     expect(page.focused() == "BODY", "nothing has the focus at load")
+    drawn = page.js("""[...document.querySelectorAll('#MainMenu1 [role=menuitem], dialog button:not(.close), dialog label')]
+        .map(e => [e.id || e.querySelector('input').id, e.textContent,
+                   [...e.querySelectorAll('.access-key')].map(k => k.textContent).join()])""")
+    expect(drawn == DRAWN_CAPTIONS, "every menu, item, button and check box reads as the program's caption, "
+           f"its access key underlined{'' if drawn == DRAWN_CAPTIONS else f' ({drawn})'}")
     expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
            "the results hidden and the status empty at start")
 
