@@ -1,6 +1,5 @@
 // Run by the build under Node.js: prints what the windows are made of, as the program core
-// describes them (menus, windows, controls, captions with their access keys, tab order, fonts,
-// the fixed controls) and the numbers of the core's keys and key actions in dialogs, as JSON for
+// describes them, and the numbers of the core's keys and key actions in dialogs, as JSON for
 // index.html. The page builds its windows from it while zav.wasm is still on its way, and
 // zav.wasm carries none of it.
 #include "json_text.h"
@@ -14,8 +13,7 @@
 
 namespace {
 
-// The length of a UTF-8 text as JavaScript counts it: one for each character, two for one
-// beyond 0xffff (whose first byte is 0xf0 or more).
+// The length of a UTF-8 text as JavaScript counts it: two for a character beyond 0xffff.
 int JavaScriptLength(std::string_view text)
 {
     return static_cast<int>(std::ranges::count_if(text, [](unsigned char c) { return (c & 0xc0) != 0x80; })
@@ -28,25 +26,20 @@ void Caption(JsonText& json, std::string_view caption)
     const std::string plain = PlainCaption(caption);
     json.Field("caption", plain);
     if (const std::size_t at = AccessKeyAt(caption); at != std::string_view::npos) {
-        const char key = AccessKey(caption);
-        json.Field("accessKey", std::string_view(&key, 1));
+        json.Field("accessKey", std::string(1, AccessKey(caption)));
         json.Field("accessKeyAt", JavaScriptLength(std::string_view(plain).substr(0, at)));
     }
 }
 
-// A font as CSS names it, the families to ask for best first (the page adds its generic one).
-void Font(JsonText& json, const FontText& font)
+// A font as CSS writes it: its weight, its size and the families to ask for, best first (the
+// page adds its generic family).
+std::string Css(const FontText& font)
 {
-    std::string families;
+    std::string css = (font.Bold ? "bold " : "") + std::to_string(font.PixelSize) + "px";
     for (const std::string_view family : FontFamilies(font)) {
-        families += (families.empty() ? "\"" : ", \"") + std::string(family) + '"';
+        css += (css.back() == 'x' ? " \"" : ", \"") + std::string(family) + '"';
     }
-    json.Field("font");
-    json.Open('{');
-    json.Field("families", families);
-    json.Field("size", font.PixelSize);
-    json.Field("bold", font.Bold);
-    json.Close('}');
+    return css;
 }
 
 // The names the page knows each value by; empty for a number that is no value. No default, so
@@ -132,7 +125,7 @@ void Windows(JsonText& json)
             json.Field("y", control.Geometry.Y);
             json.Field("width", control.Geometry.Width);
             json.Field("height", control.Geometry.Height);
-            Font(json, control.Font);
+            json.Field("font", Css(control.Font));
             json.Field("fixed", control.Fixed);
         });
         // The controls that take the focus, by their places above, in tab order.
@@ -153,7 +146,7 @@ int main()
     json.Open('{');
     json.Field("resultsName", ResultsName);
     json.Field("mainWindow", static_cast<int>(WindowId::Form1));
-    Font(json, FormFontText);
+    json.Field("font", Css(FormFontText));
     Numbers(json, "dialogKeys", KeyName);
     Numbers(json, "keyActions", ActionName);
     Menus(json);

@@ -14,7 +14,9 @@
     let core = null;
     let text = null;            // what the windows are made of, from the core (in index.html)
     let layoutMap = null;       // the keyboard layout's letter on each key, where the browser tells
-    const windows = new Map();  // window id: {element, description, controls: [element or null]}
+    // Window id: {element, description, controls: [element or null]}; a dialog's also says
+    // whether it is open, where the focus goes back when it closes, and the control it had.
+    const windows = new Map();
     const menus = [];           // {top, list, items: [{element, id, key}], key, id}
     let menuBar, memo, statusBar, allDifferent;
     let altAlone = false;       // Alt (Option) pressed with no other key yet
@@ -26,8 +28,6 @@
     // control outside the menu bar that has the focus back when the user leaves it. Whether the
     // user is in the menu bar is where the focus is, never a flag of its own.
     const menuState = {open: -1, focusBack: null};
-    // Where the focus goes back when a dialog closes, and the control it had in each dialog.
-    const dialogState = new Map(); // window id: {opened, focusBack, lastFocused}
 
     // ---- Building the windows -------------------------------------------------------------
 
@@ -49,16 +49,12 @@
         return [caption.slice(0, at), element("span", {className: "access-key"}, caption[at]), caption.slice(at + 1)];
     }
 
-    function place(control) {
-        const style = {left: control.x + "px", top: control.y + "px"};
-        if (control.width) style.width = control.width + "px";
-        if (control.height) style.height = control.height + "px";
-        return style;
-    }
+    // A control's place; a label's width and height are its text's own (0 in the description).
+    const place = ({x, y, width, height}) =>
+        ({left: `${x}px`, top: `${y}px`, width: width ? `${width}px` : "", height: height ? `${height}px` : ""});
 
-    // The families the core asks for, then the browser's own sans-serif.
-    const families = font => `${font.families}, sans-serif`;
-    const fontCss = font => `${font.bold ? "bold " : ""}${font.size}px ${families(font)}`;
+    // A font as the core describes it, then the browser's own sans-serif.
+    const fontCss = font => `${font}, sans-serif`;
 
     function titleBar(window, heading, closable) {
         const bar = element("div", {className: "title-bar"},
@@ -93,15 +89,14 @@
                                 ...captionNodes(menu));
             const list = element("ul", {role: "menu", id: `${menu.name}-menu`, "aria-labelledby": menu.name,
                                         hidden: true});
-            const entry = {id: menu.id, key: menu.accessKey, top, list, items: []};
-            for (const item of menu.items) {
-                const itemElement = element("span", {role: "menuitem", id: item.name, tabindex: -1},
-                                            ...captionNodes(item));
-                const entryItem = {id: item.id, key: item.accessKey, element: itemElement};
-                list.append(element("li", {role: "none"}, itemElement));
-                entry.items.push(entryItem);
-                itemElement.addEventListener("click", () => chooseItem(entryItem));
-            }
+            const items = menu.items.map(item => {
+                const entry = {id: item.id, key: item.accessKey,
+                               element: element("span", {role: "menuitem", id: item.name, tabindex: -1}, ...captionNodes(item))};
+                list.append(element("li", {role: "none"}, entry.element));
+                entry.element.addEventListener("click", () => chooseItem(entry));
+                return entry;
+            });
+            const entry = {id: menu.id, key: menu.accessKey, top, list, items};
             const index = menus.length;
             top.addEventListener("click", () => {
                 if (menuState.open === index) {
@@ -155,7 +150,7 @@
             const {name: id, kind, caption, fixed} = control;
             const style = place(control);
             // Controls in the window's own font have it from the window.
-            if (fontCss(control.font) !== fontCss(text.font)) style.font = fontCss(control.font);
+            if (control.font !== text.font) style.font = fontCss(control.font);
             let made = null, shown;
             if (kind === "text") {
                 shown = memo = element("textarea", {className: "results", id, readonly: true, "aria-label": text.resultsName,
@@ -202,15 +197,13 @@
         // The control that has the focus when the dialog closes has it again at the next opening:
         // focus events say which, and so does a click that focused a control (for a window
         // without the system's focus, where no focus event fires).
+        const made = {element: dialog, description: window, controls, opened: false, focusBack: null, lastFocused: null};
         const remember = event => {
-            if (controls.includes(event.target) && document.activeElement === event.target) {
-                dialogState.get(window.id).lastFocused = event.target;
-            }
+            if (controls.includes(event.target) && document.activeElement === event.target) made.lastFocused = event.target;
         };
         area.addEventListener("focusin", remember);
         area.addEventListener("click", remember);
-        dialogState.set(window.id, {opened: false, focusBack: null, lastFocused: null});
-        return {element: dialog, description: window, controls};
+        return made;
     }
 
     // ---- Drawing the core's state ---------------------------------------------------------
@@ -239,9 +232,7 @@
         memo.scrollTop = memo.scrollHeight;
         const status = statusBar.textContent;
         statusBar.textContent = "";
-        setTimeout(() => {
-            if (statusBar.textContent === "") statusBar.textContent = status;
-        }, 150);
+        setTimeout(() => { if (statusBar.textContent === "") statusBar.textContent = status; }, 150);
     }
 
     // ---- Menus ----------------------------------------------------------------------------
@@ -299,15 +290,11 @@
         getComputedStyle(target).visibility;
         target.getBoundingClientRect();
         target.focus();
-        if (document.activeElement !== target) {
-            setTimeout(() => { if (focusUsable(target) && !openDialog()) target.focus(); });
-        }
+        if (document.activeElement !== target) setTimeout(() => { if (focusUsable(target) && !openDialog()) target.focus(); });
     }
 
     // Tab, also where an engine names Shift+Tab by its key alone (WebKitGTK's "Unidentified").
-    function isTab(event) {
-        return event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
-    }
+    const isTab = event => event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
 
     function leaveMenuBar() {
         setOpenMenu(-1);
@@ -332,10 +319,8 @@
         return letter && letter.length === 1 ? letter.toLowerCase() : null;
     }
 
-    function typedLetter(event) {
-        if (event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return null;
-        return event.key.toLowerCase();
-    }
+    const typedLetter = event =>
+        (event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1 ? null : event.key.toLowerCase());
 
     // Keys with the focus in the menu bar (WAI-ARIA's menu bar pattern).
     function menuBarKey(event) {
@@ -372,13 +357,10 @@
             if (itemIndex >= 0) chooseItem(menu.items[itemIndex]);
             else openMenu(current, "first");
             break;
-        case "Escape":
-            if (open >= 0) {
-                setOpenMenu(-1);
-                focusTop(open);
-            } else {
-                leaveMenuBar();
-            }
+        case "Escape": // an open menu closes, its title kept; else the menu bar is left
+            setOpenMenu(-1);
+            if (open >= 0) focusTop(open);
+            else leaveMenuBar();
             break;
         case "Tab":
         case "Unidentified":
@@ -409,14 +391,13 @@
 
     function showModal(id) {
         const window = windows.get(id);
-        const state = dialogState.get(id);
-        state.focusBack = menuState.focusBack ?? document.activeElement;
-        state.opened = true;
+        window.focusBack = menuState.focusBack ?? document.activeElement;
+        window.opened = true;
         window.element.showModal();
         fitToScreen();
         // The control that had the focus when the dialog last closed has it again; the first in
         // tab order, the first time.
-        (state.lastFocused ?? tabStops(window)[0]).focus();
+        (window.lastFocused ?? tabStops(window)[0]).focus();
     }
 
     function closeDialog(id) {
@@ -424,20 +405,18 @@
         if (!window.element.open) return;
         // The control that has the focus now has it at the next opening (focus events tell the
         // same, but not in a window without the system's focus).
-        if (window.controls.includes(document.activeElement)) {
-            dialogState.get(id).lastFocused = document.activeElement;
-        }
+        if (window.controls.includes(document.activeElement)) window.lastFocused = document.activeElement;
         window.element.close();
         focusBackFrom(id);
     }
 
     // Once for each closing: the focus goes back where it was before the dialog opened.
     function focusBackFrom(id) {
-        const state = dialogState.get(id);
-        if (!state.opened) return;
-        state.opened = false;
-        const back = state.focusBack;
-        state.focusBack = null;
+        const window = windows.get(id);
+        if (!window.opened) return;
+        window.opened = false;
+        const back = window.focusBack;
+        window.focusBack = null;
         giveFocusBack(back);
     }
 
@@ -454,15 +433,14 @@
         const {controls, description: {id}} = window;
         const focused = controls.indexOf(document.activeElement);
         const plainKey = !event.altKey && !event.ctrlKey && !event.metaKey;
-        const actions = text.keyActions;
         if (plainKey && Object.hasOwn(text.dialogKeys, event.key) && !(event.key === " " && event.shiftKey)) {
             const action = core._zav_key_in_dialog(id, text.dialogKeys[event.key], focused);
             event.preventDefault();
-            if (action === actions.close) closeDialog(id);
-            else if (action === actions.pressOk) core._zav_press_ok(id);
+            if (action === text.keyActions.close) closeDialog(id);
+            else if (action === text.keyActions.pressOk) core._zav_press_ok(id);
             // Done here rather than by the browser on the key's release, which not every engine
             // does for every control (Firefox's check boxes under automation).
-            else if (action === actions.controlOwn) controls[focused]?.click();
+            else if (action === text.keyActions.controlOwn) controls[focused]?.click();
         } else if (isTab(event) && plainKey) {
             const stops = tabStops(window);
             const at = stops.indexOf(document.activeElement);
@@ -585,17 +563,13 @@
 
     // A failure, at the start or later (a throw, a call into the core that aborted): said once, in
     // French, and the page takes no input any more rather than half-working.
-    let stopped = false;
     function failed(why) {
-        if (stopped) return;
-        stopped = true;
+        if (listening.signal.aborted) return;
         const loading = document.getElementById("loading");
-        if (loading) {
-            for (const window of windows.values()) window.element.remove();
-            loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
-        } else {
-            closePage(`ZAV s’est arrêté sur une erreur : ${why}`, "alert");
-        }
+        if (!loading) return closePage(`ZAV s’est arrêté sur une erreur : ${why}`, "alert");
+        listening.abort();
+        for (const window of windows.values()) window.element.remove();
+        loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
     }
     window.addEventListener("error", event => failed(String(event.error?.message ?? event.message)));
     window.addEventListener("unhandledrejection", event => failed(String(event.reason?.message ?? event.reason)));
@@ -622,7 +596,6 @@
     try {
         text = JSON.parse(document.getElementById("zav-windows").textContent);
         document.documentElement.style.setProperty("--form-font", fontCss(text.font));
-        document.documentElement.style.setProperty("--form-families", families(text.font));
         for (const window of text.windows) {
             windows.set(window.id, window.id === text.mainWindow ? buildMainWindow(window) : buildDialog(window));
         }

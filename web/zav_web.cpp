@@ -106,8 +106,7 @@ void zav_press_ok(int dialog)
 }
 
 // What a key (DialogKey's number) does in a dialog with a control focused (its place in the
-// window's description, or -1): DialogKeyAction's number; a key or dialog out of range, nothing
-// (a number that is no key is no case of the core's).
+// window's description, or -1): DialogKeyAction's number; a key or dialog out of range, nothing.
 int zav_key_in_dialog(int dialog, int key, int focusedControl)
 {
     if (!ValidDialog(dialog)) {

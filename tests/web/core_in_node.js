@@ -78,20 +78,20 @@ function checkDescription(description) {
                  [control, kind, x, y, w, h, text === null ? null : described(text)]));
         same(`${name}: its tab order`, window?.tabStops.map(at => window.controls[at].name), TAB_STOPS[name]);
     }
+    same("the main window", description.windows.find(w => w.id === description.mainWindow)?.name, "Form1");
     same("the fixed controls", description.windows.flatMap(w => w.controls.filter(c => c.fixed)
         .map(c => `${w.name} ${c.name}`)), FIXED);
-    // The fonts: the windows' own, and the About box's title in bold, each asked for by the
-    // family it was drawn with and ending with the one Debian always has.
+    // The fonts, as CSS writes them: the windows' own, and the About box's title in bold, each
+    // asked for by the family it was drawn with and ending with the one Debian always has.
     const font = (window, control) => description.windows.find(w => w.name === window).controls
         .find(c => c.name === control).font;
-    for (const [what, found, family, size, bold] of [["the windows' font", description.font, "MS Sans Serif", 11, false],
-            ["Label3's font", font("Form2", "Label3"), "Arial Black", 32, true],
-            ["Label1's font", font("Form2", "Label1"), "MS Sans Serif", 19, true],
-            ["OK's font", font("Form3", "Button1"), "MS Sans Serif", 11, false]]) {
-        check(what, found.families.split(", ").includes(`"${family}"`) && found.families.endsWith('"DejaVu Sans"')
-              && found.size === size && found.bold === bold, JSON.stringify(found));
+    for (const [what, found, start, family] of [["the windows' font", description.font, "11px ", "MS Sans Serif"],
+            ["Label3's font", font("Form2", "Label3"), 'bold 32px "Arial Black", ', "Arial Black"],
+            ["Label1's font", font("Form2", "Label1"), "bold 19px ", "MS Sans Serif"],
+            ["OK's font", font("Form3", "Button1"), "11px ", "MS Sans Serif"]]) {
+        check(what, found.startsWith(start) && found.includes(`"${family}"`)
+              && found.endsWith(', "DejaVu Sans"') && found === found.trim(), found);
     }
-    check("Label3 asks for Arial Black first", font("Form2", "Label3").families.startsWith('"Arial Black"'));
 }
 
 const calls = [];
