@@ -197,13 +197,13 @@
         // The control that has the focus when the dialog closes has it again at the next opening:
         // focus events say which, and so does a click that focused a control (for a window
         // without the system's focus, where no focus event fires).
-        const made = {element: dialog, description: window, controls, opened: false, focusBack: null, lastFocused: null};
+        const record = {element: dialog, description: window, controls, opened: false, focusBack: null, lastFocused: null};
         const remember = event => {
-            if (controls.includes(event.target) && document.activeElement === event.target) made.lastFocused = event.target;
+            if (controls.includes(event.target) && document.activeElement === event.target) record.lastFocused = event.target;
         };
         area.addEventListener("focusin", remember);
         area.addEventListener("click", remember);
-        return made;
+        return record;
     }
 
     // ---- Drawing the core's state ---------------------------------------------------------
