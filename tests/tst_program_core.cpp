@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -359,6 +360,9 @@ private slots:
         const char found = AccessKey(text);
         QCOMPARE(found == 0 ? QString() : QString(QChar::fromLatin1(found)), key);
         QCOMPARE(QString::fromStdString(PlainCaption(text)), plain);
+        // The key's letter is where AccessKeyAt says it is in the plain caption.
+        const std::size_t at = AccessKeyAt(text);
+        QCOMPARE(at == std::string_view::npos ? QString() : QString(QChar::fromLatin1(std::tolower(plain.toStdString()[at]))), key);
     }
 
     // A letter typed in the menu bar or in an open menu must lead to one place only.
