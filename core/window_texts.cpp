@@ -143,13 +143,18 @@ std::vector<const ControlText*> TabStops(WindowId window)
     return stops;
 }
 
+std::size_t AccessKeyAt(std::string_view caption)
+{
+    // No "&" comes before the first, so its place is its letter's in the plain caption.
+    const std::size_t ampersand = caption.find('&');
+    return ampersand + 1 < caption.size() ? ampersand : std::string_view::npos;
+}
+
 char AccessKey(std::string_view caption)
 {
-    const std::size_t ampersand = caption.find('&');
-    if (ampersand == std::string_view::npos || ampersand + 1 == caption.size()) {
-        return 0;
-    }
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[ampersand + 1])));
+    const std::size_t at = AccessKeyAt(caption);
+    return at == std::string_view::npos
+        ? 0 : static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
 }
 
 std::string PlainCaption(std::string_view caption)

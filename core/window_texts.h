@@ -110,6 +110,8 @@ std::vector<const ControlText*> TabStops(WindowId window);
 char AccessKey(std::string_view caption);
 // The caption as it reads, without its "&".
 std::string PlainCaption(std::string_view caption);
+// Where the access key's letter is in PlainCaption(caption), in bytes; npos where there is none.
+std::size_t AccessKeyAt(std::string_view caption);
 
 // What the results area and the title picture are called for those who cannot see them.
 inline constexpr std::string_view ResultsName = "Résultats";

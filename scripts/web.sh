@@ -46,7 +46,7 @@ step "packages" bash "$root/scripts/install-packages.sh" web
 # Read with Debian's own tool, which the packages bring.
 source "$root/scripts/lib/source-tree.sh"
 # Configured afresh, so that a changed emscripten is seen; what has not changed is not built again.
-step "the page, and its tests under Node.js and in Chromium" bash -c "cd '$root' && cmake --workflow --preset web --fresh"
+step "the page, and its tests under Node.js and in three browser engines" bash -c "cd '$root' && cmake --workflow --preset web --fresh"
 step "the page in build/web-page/" install_page "$tree" "$page"
 step "the same bytes from the source package" same_from_source_package
 

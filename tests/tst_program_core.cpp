@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
-
+#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -406,6 +406,9 @@ private slots:
         const char found = AccessKey(text);
         QCOMPARE(found == 0 ? QString() : QString(QChar::fromLatin1(found)), key);
         QCOMPARE(QString::fromStdString(PlainCaption(text)), plain);
+        // The key's letter is where AccessKeyAt says it is in the plain caption.
+        const std::size_t at = AccessKeyAt(text);
+        QCOMPARE(at == std::string_view::npos ? QString() : QString(QChar::fromLatin1(std::tolower(plain.toStdString()[at]))), key);
     }
 
     // A letter typed in the menu bar or in an open menu must lead to one place only.

@@ -7,9 +7,22 @@ void JsonText::Separate()
     }
 }
 
-void JsonText::Quoted(std::string_view value)
+void JsonText::Open(char bracket)
+{
+    Separate();
+    text += bracket;
+}
+
+void JsonText::Field(std::string_view name)
+{
+    Value(name);
+    text += ':';
+}
+
+void JsonText::Value(std::string_view value)
 {
     constexpr char Hex[] = "0123456789abcdef";
+    Separate();
     text += '"';
     for (const char c : value) {
         if (c == '"' || c == '\\') {
@@ -27,35 +40,10 @@ void JsonText::Quoted(std::string_view value)
     text += '"';
 }
 
-void JsonText::Open(char bracket)
+void JsonText::Value(int value)
 {
     Separate();
-    text += bracket;
-}
-
-void JsonText::Field(std::string_view name)
-{
-    Separate();
-    Quoted(name);
-    text += ':';
-}
-
-void JsonText::Field(std::string_view name, std::string_view value)
-{
-    Field(name);
-    Quoted(value);
-}
-
-void JsonText::Field(std::string_view name, int value)
-{
-    Field(name);
     text += std::to_string(value);
-}
-
-void JsonText::Field(std::string_view name, bool value)
-{
-    Field(name);
-    text += value ? "true" : "false";
 }
 
 void JsonText::Value(bool value)

@@ -16,17 +16,35 @@ public:
 
     // A field's name, its value to follow; or the name with its value.
     void Field(std::string_view name);
-    void Field(std::string_view name, std::string_view value);
-    void Field(std::string_view name, const char* value) { Field(name, std::string_view(value)); }
-    void Field(std::string_view name, int value);
-    void Field(std::string_view name, bool value);
+    template <class T>
+    void Field(std::string_view name, const T& value)
+    {
+        Field(name);
+        Value(value);
+    }
 
-    // A value in a list.
+    // A field whose value is a list of objects, one for each element, written by each(element).
+    template <class Range, class Each>
+    void List(std::string_view name, const Range& range, Each each)
+    {
+        Field(name);
+        Open('[');
+        for (const auto& element : range) {
+            Open('{');
+            each(element);
+            Close('}');
+        }
+        Close(']');
+    }
+
+    // A value in a list, or after its field's name.
+    void Value(std::string_view value);
+    void Value(const char* value) { Value(std::string_view(value)); }
+    void Value(int value);
     void Value(bool value);
 
 private:
     void Separate();
-    void Quoted(std::string_view value);
 
     std::string text;
 };

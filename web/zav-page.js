@@ -5,10 +5,6 @@
 // write, what a key does in a dialog and what the dialogs apply are the core's.
 "use strict";
 (() => {
-    const FORM1 = 0;
-    // The core's numbers for the keys a dialog answers and for what it does with them.
-    const DIALOG_KEYS = {Enter: 0, " ": 1, Escape: 2};
-    const NOTHING = 0, CLOSE = 2;
     const isMac = navigator.userAgentData?.platform === "macOS" || /^Mac/.test(navigator.platform);
     const desktop = document.getElementById("desktop");
     // The versioned address of each file the page loads, from index.html, so that a page never
@@ -18,7 +14,9 @@
     let core = null;
     let text = null;            // what the windows are made of, from the core (in index.html)
     let layoutMap = null;       // the keyboard layout's letter on each key, where the browser tells
-    const windows = new Map();  // window id: {element, description, controls: [element or null]}
+    // Window id: {element, description, controls: [element or null]}; a dialog's also says
+    // whether it is open, where the focus goes back when it closes, and the control it had.
+    const windows = new Map();
     const menus = [];           // {top, list, items: [{element, id, key}], key, id}
     let menuBar, memo, statusBar, allDifferent;
     let altAlone = false;       // Alt (Option) pressed with no other key yet
@@ -30,8 +28,6 @@
     // control outside the menu bar that has the focus back when the user leaves it. Whether the
     // user is in the menu bar is where the focus is, never a flag of its own.
     const menuState = {open: -1, focusBack: null};
-    // Where the focus goes back when a dialog closes, and the control it had in each dialog.
-    const dialogState = new Map(); // window id: {opened, focusBack, lastFocused}
 
     // ---- Building the windows -------------------------------------------------------------
 
@@ -47,30 +43,18 @@
         return made;
     }
 
-    // A caption with its access key underlined; "&" marks it, as on the desktop.
-    function captionNodes(caption) {
-        const at = caption.indexOf("&");
-        if (at < 0 || at + 1 >= caption.length) return [caption];
-        return [caption.slice(0, at), element("span", {className: "access-key"}, caption[at + 1]),
-                caption.slice(at + 2)];
+    // A caption with its access key underlined, where the core says it is.
+    function captionNodes({caption, accessKeyAt: at}) {
+        if (at === undefined) return [caption];
+        return [caption.slice(0, at), element("span", {className: "access-key"}, caption[at]), caption.slice(at + 1)];
     }
 
-    function plain(caption) {
-        return caption.replace("&", "");
-    }
+    // A control's place; a label's width and height are its text's own (0 in the description).
+    const place = ({x, y, width, height}) =>
+        ({left: `${x}px`, top: `${y}px`, width: width ? `${width}px` : "", height: height ? `${height}px` : ""});
 
-    function place(control) {
-        const style = {left: control.x + "px", top: control.y + "px"};
-        if (control.width) style.width = control.width + "px";
-        if (control.height) style.height = control.height + "px";
-        return style;
-    }
-
-    function fontStyle(font) {
-        return {font: `${font.bold ? "bold " : ""}${font.size}px "${font.family}", ` +
-                      `${font.family === "Arial Black" ? '"Arial Black", Arial, ' : ""}` +
-                      `"Microsoft Sans Serif", Tahoma, "Liberation Sans", Arial, sans-serif`};
-    }
+    // A font as the core describes it, then the browser's own sans-serif.
+    const fontCss = font => `${font}, sans-serif`;
 
     function titleBar(window, heading, closable) {
         const bar = element("div", {className: "title-bar"},
@@ -86,11 +70,6 @@
         return bar;
     }
 
-    function client(window) {
-        return element("div", {className: "client",
-                               style: {width: window.width + "px", height: window.height + "px"}});
-    }
-
     // Alt + letter where the keyboard can type that chord: everywhere but on a Mac whose browser
     // does not tell the layout's letters (there Option alone, then the letter, is the way in).
     function drawKeyShortcuts() {
@@ -103,22 +82,21 @@
 
     function buildMainWindow(window) {
         menuBar = element("ul", {className: "menu-bar", role: "menubar", id: "MainMenu1",
-                                 "aria-label": plain(window.caption)});
+                                 "aria-label": window.caption});
         for (const menu of text.menus) {
             const top = element("span", {role: "menuitem", id: menu.name, tabindex: menus.length ? -1 : 0,
                                          "aria-haspopup": "menu", "aria-expanded": "false"},
-                                ...captionNodes(menu.caption));
+                                ...captionNodes(menu));
             const list = element("ul", {role: "menu", id: `${menu.name}-menu`, "aria-labelledby": menu.name,
                                         hidden: true});
-            const entry = {id: menu.id, key: menu.accessKey, top, list, items: []};
-            for (const item of menu.items) {
-                const itemElement = element("span", {role: "menuitem", id: item.name, tabindex: -1},
-                                            ...captionNodes(item.caption));
-                const entryItem = {id: item.id, key: item.accessKey, element: itemElement};
-                list.append(element("li", {role: "none"}, itemElement));
-                entry.items.push(entryItem);
-                itemElement.addEventListener("click", () => chooseItem(entryItem));
-            }
+            const items = menu.items.map(item => {
+                const entry = {id: item.id, key: item.accessKey,
+                               element: element("span", {role: "menuitem", id: item.name, tabindex: -1}, ...captionNodes(item))};
+                list.append(element("li", {role: "none"}, entry.element));
+                entry.element.addEventListener("click", () => chooseItem(entry));
+                return entry;
+            });
+            const entry = {id: menu.id, key: menu.accessKey, top, list, items};
             const index = menus.length;
             top.addEventListener("click", () => {
                 if (menuState.open === index) {
@@ -155,59 +133,58 @@
         });
         menuBar.addEventListener("keydown", menuBarKey);
 
-        const area = client(window);
-        for (const control of window.controls) {
-            if (control.kind === "text") {
-                memo = element("textarea", {className: "results", id: control.name, readonly: true,
-                                            "aria-label": text.resultsName, spellcheck: "false",
-                                            hidden: true, style: place(control)});
-                area.append(memo);
-            } else if (control.kind === "status") {
-                statusBar = element("div", {className: "status-bar", id: control.name, role: "status",
-                                            style: place(control)});
-                area.append(statusBar);
-            }
-        }
+        const {area, controls} = buildControls(window);
         memo.addEventListener("keydown", resultsKey);
         return {element: element("section", {className: "window", id: window.name,
                                              "aria-labelledby": `${window.name}-caption`},
                                  titleBar(window, "h1", false), menuBar, area),
-                description: window, controls: []};
+                description: window, controls};
     }
 
-    function buildDialog(window) {
-        const area = client(window);
-        const controls = [];
-        for (const control of window.controls) {
+    // A window's client area with each control the core describes at its place, in its font; and
+    // the controls that take input (null for the others), in the description's order.
+    function buildControls(window) {
+        const area = element("div", {className: "client",
+                                     style: {width: window.width + "px", height: window.height + "px"}});
+        const controls = window.controls.map(control => {
+            const {name: id, kind, caption, fixed} = control;
             const style = place(control);
-            let made = null;
-            if (control.kind === "button") {
-                made = element("button", {type: "button", id: control.name, style}, ...captionNodes(control.caption));
+            // Controls in the window's own font have it from the window.
+            if (control.font !== text.font) style.font = fontCss(control.font);
+            let made = null, shown;
+            if (kind === "text") {
+                shown = memo = element("textarea", {className: "results", id, readonly: true, "aria-label": text.resultsName,
+                                                    spellcheck: "false", hidden: true, style});
+            } else if (kind === "status") {
+                shown = statusBar = element("div", {className: "status-bar", id, role: "status", style});
+            } else if (kind === "button") {
+                shown = made = element("button", {type: "button", id, style}, ...captionNodes(control));
                 made.addEventListener("click", () => core._zav_press_ok(window.id));
-                area.append(made);
-            } else if (control.kind === "checkbox") {
-                made = element("input", {type: "checkbox", id: control.name, checked: true, disabled: control.fixed});
-                if (!control.fixed) {
+            } else if (kind === "checkbox") {
+                made = element("input", {type: "checkbox", id, checked: true, disabled: fixed});
+                if (!fixed) {
                     allDifferent = made;
                     made.addEventListener("change", () => core._zav_set_all_different_checked(made.checked ? 1 : 0));
                 }
-                area.append(element("label", {className: control.fixed ? "disabled" : null, style}, made,
-                                    plain(control.caption)));
-            } else if (control.kind === "label") {
-                area.append(element("div", {className: "label", id: control.name,
-                                            style: {...style, ...fontStyle(control.font)}}, control.caption));
-            } else if (control.kind === "picture") {
+                shown = element("label", {className: fixed ? "disabled" : null, style}, made, ...captionNodes(control));
+            } else if (kind === "label") {
+                shown = element("div", {className: "label", id, style}, caption);
+            } else if (kind === "picture") {
                 // Drawn at its own size from the top-left corner and clipped, never scaled.
-                area.append(element("div", {className: "picture", id: control.name, style},
+                shown = element("div", {className: "picture", id, style},
                     element("img", {src: "title.bmp", srcset: "title.bmp 1x, title@2x.png 2x", width: 277,
-                                    height: 244, alt: control.caption, loading: "lazy"})));
-            } else if (control.kind === "frame") {
-                area.append(element("div", {className: "bevel-frame", id: control.name, style}));
-            } else if (control.kind === "line") {
-                area.append(element("hr", {className: "bevel-line", id: control.name, style}));
+                                    height: 244, alt: caption, loading: "lazy"}));
+            } else {
+                shown = element(kind === "line" ? "hr" : "div", {className: `bevel-${kind}`, id, style});
             }
-            controls.push(made);
-        }
+            area.append(shown);
+            return made;
+        });
+        return {area, controls};
+    }
+
+    function buildDialog(window) {
+        const {area, controls} = buildControls(window);
         // closedby="none": neither Escape nor a click outside closes it by the browser's own doing;
         // what Escape does is the core's (dialogKey).
         const dialog = element("dialog", {className: "window", id: window.name, closedby: "none",
@@ -220,15 +197,13 @@
         // The control that has the focus when the dialog closes has it again at the next opening:
         // focus events say which, and so does a click that focused a control (for a window
         // without the system's focus, where no focus event fires).
+        const record = {element: dialog, description: window, controls, opened: false, focusBack: null, lastFocused: null};
         const remember = event => {
-            if (controls.includes(event.target) && document.activeElement === event.target) {
-                dialogState.get(window.id).lastFocused = event.target;
-            }
+            if (controls.includes(event.target) && document.activeElement === event.target) record.lastFocused = event.target;
         };
         area.addEventListener("focusin", remember);
         area.addEventListener("click", remember);
-        dialogState.set(window.id, {opened: false, focusBack: null, lastFocused: null});
-        return {element: dialog, description: window, controls};
+        return record;
     }
 
     // ---- Drawing the core's state ---------------------------------------------------------
@@ -236,13 +211,8 @@
     function redraw() {
         const state = JSON.parse(core.UTF8ToString(core._zav_state()));
         state.menus.forEach((menuShown, m) => {
-            const menu = menus[m];
-            menu.enabled = menuShown.enabled;
-            menu.top.setAttribute("aria-disabled", String(!menuShown.enabled));
-            menuShown.items.forEach((enabled, i) => {
-                menu.items[i].enabled = enabled;
-                menu.items[i].element.setAttribute("aria-disabled", String(!enabled));
-            });
+            menus[m].top.setAttribute("aria-disabled", String(!menuShown.enabled));
+            menuShown.items.forEach((enabled, i) => menus[m].items[i].element.setAttribute("aria-disabled", String(!enabled)));
         });
         memo.hidden = !state.resultsShown;
         const results = core.UTF8ToString(core._zav_results()).replaceAll("\r\n", "\n");
@@ -251,21 +221,18 @@
         allDifferent.checked = state.allDifferentChecked;
     }
 
-    // A command has ended: the results take the focus, the caret at the start of the completion
-    // line (a screen reader reads that line, not the empty one after it), the view at the end.
-    // The status line is written anew a moment later, so that a screen reader announces it even
-    // when it reads as after the previous command.
-    function focusResults() {
+    // A command has ended: the results take the focus, the caret at the start of the line the
+    // core names, the view at the end. The status line is written anew a moment later, so that a
+    // screen reader announces it even when it reads as after the previous command.
+    function focusResults(caretLine) {
         memo.focus();
-        const end = memo.value.length - (memo.value.endsWith("\n") ? 1 : 0);
-        const lastLine = memo.value.lastIndexOf("\n", end - 1) + 1;
-        memo.setSelectionRange(lastLine, lastLine);
+        let at = 0;
+        for (let line = 0; line < caretLine; line++) at = memo.value.indexOf("\n", at) + 1;
+        memo.setSelectionRange(at, at);
         memo.scrollTop = memo.scrollHeight;
         const status = statusBar.textContent;
         statusBar.textContent = "";
-        setTimeout(() => {
-            if (statusBar.textContent === "") statusBar.textContent = status;
-        }, 150);
+        setTimeout(() => { if (statusBar.textContent === "") statusBar.textContent = status; }, 150);
     }
 
     // ---- Menus ----------------------------------------------------------------------------
@@ -283,7 +250,7 @@
 
     // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
     function keepOnScreen(list) {
-        const zoom = parseFloat(windows.get(FORM1).element.style.zoom) || 1;
+        const zoom = parseFloat(windows.get(text.mainWindow).element.style.zoom) || 1;
         const overflow = list.getBoundingClientRect().right - (document.documentElement.clientWidth - 4);
         if (overflow > 0) list.style.left = `${-overflow / zoom}px`;
     }
@@ -296,8 +263,11 @@
         menus[index].top.focus();
     }
 
+    // Whether the core's state, as drawn, offers a menu or an item.
+    const offered = element => element.getAttribute("aria-disabled") !== "true";
+
     function openMenu(index, focus) {
-        if (!menus[index].enabled) return;
+        if (!offered(menus[index].top)) return;
         focusTop(index);
         setOpenMenu(index);
         const items = menus[index].items;
@@ -320,15 +290,11 @@
         getComputedStyle(target).visibility;
         target.getBoundingClientRect();
         target.focus();
-        if (document.activeElement !== target) {
-            setTimeout(() => { if (focusUsable(target) && !openDialog()) target.focus(); });
-        }
+        if (document.activeElement !== target) setTimeout(() => { if (focusUsable(target) && !openDialog()) target.focus(); });
     }
 
     // Tab, also where an engine names Shift+Tab by its key alone (WebKitGTK's "Unidentified").
-    function isTab(event) {
-        return event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
-    }
+    const isTab = event => event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
 
     function leaveMenuBar() {
         setOpenMenu(-1);
@@ -337,9 +303,9 @@
         giveFocusBack(menuBar.contains(back) ? null : back);
     }
 
+    // Every choice is the core's to take or leave; the menu bar is left for an item it offers.
     function chooseItem(item) {
-        if (!item.enabled) return;
-        leaveMenuBar();
+        if (offered(item.element)) leaveMenuBar();
         core._zav_choose(item.id);
     }
 
@@ -353,10 +319,8 @@
         return letter && letter.length === 1 ? letter.toLowerCase() : null;
     }
 
-    function typedLetter(event) {
-        if (event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return null;
-        return event.key.toLowerCase();
-    }
+    const typedLetter = event =>
+        (event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1 ? null : event.key.toLowerCase());
 
     // Keys with the focus in the menu bar (WAI-ARIA's menu bar pattern).
     function menuBarKey(event) {
@@ -393,13 +357,10 @@
             if (itemIndex >= 0) chooseItem(menu.items[itemIndex]);
             else openMenu(current, "first");
             break;
-        case "Escape":
-            if (open >= 0) {
-                setOpenMenu(-1);
-                focusTop(open);
-            } else {
-                leaveMenuBar();
-            }
+        case "Escape": // an open menu closes, its title kept; else the menu bar is left
+            setOpenMenu(-1);
+            if (open >= 0) focusTop(open);
+            else leaveMenuBar();
             break;
         case "Tab":
         case "Unidentified":
@@ -411,8 +372,8 @@
             if (menu && itemIndex >= 0) {
                 const item = menu.items.find(i => i.key === letter);
                 if (!item) break;
-                if (item.enabled) chooseItem(item);
-                else item.element.focus();
+                item.element.focus();
+                chooseItem(item);
             } else {
                 const index = menus.findIndex(m => m.key === letter);
                 if (index >= 0) openMenu(index, "first");
@@ -425,23 +386,18 @@
     // ---- Dialogs --------------------------------------------------------------------------
 
     function openDialog() {
-        for (const window of windows.values()) {
-            if (window.element.tagName === "DIALOG" && window.element.open) return window;
-        }
-        return null;
+        return [...windows.values()].find(window => window.element.tagName === "DIALOG" && window.element.open);
     }
 
     function showModal(id) {
         const window = windows.get(id);
-        const state = dialogState.get(id);
-        state.focusBack = menuState.focusBack ?? document.activeElement;
-        state.opened = true;
+        window.focusBack = menuState.focusBack ?? document.activeElement;
+        window.opened = true;
         window.element.showModal();
         fitToScreen();
-        // The control that had the focus when the dialog last closed has it again; the first
-        // that takes the focus, the first time.
-        const first = window.controls.find(control => control && !control.disabled);
-        (state.lastFocused ?? first).focus();
+        // The control that had the focus when the dialog last closed has it again; the first in
+        // tab order, the first time.
+        (window.lastFocused ?? tabStops(window)[0]).focus();
     }
 
     function closeDialog(id) {
@@ -449,21 +405,24 @@
         if (!window.element.open) return;
         // The control that has the focus now has it at the next opening (focus events tell the
         // same, but not in a window without the system's focus).
-        if (window.controls.includes(document.activeElement)) {
-            dialogState.get(id).lastFocused = document.activeElement;
-        }
+        if (window.controls.includes(document.activeElement)) window.lastFocused = document.activeElement;
         window.element.close();
         focusBackFrom(id);
     }
 
     // Once for each closing: the focus goes back where it was before the dialog opened.
     function focusBackFrom(id) {
-        const state = dialogState.get(id);
-        if (!state.opened) return;
-        state.opened = false;
-        const back = state.focusBack;
-        state.focusBack = null;
+        const window = windows.get(id);
+        if (!window.opened) return;
+        window.opened = false;
+        const back = window.focusBack;
+        window.focusBack = null;
         giveFocusBack(back);
+    }
+
+    // The controls Tab reaches, in the core's tab order; a disabled one is passed by.
+    function tabStops(window) {
+        return window.description.tabStops.map(at => window.controls[at]).filter(control => control && !control.disabled);
     }
 
     // Every key while a dialog is open, wherever the focus is (on the dialog's blank part it is on
@@ -471,18 +430,19 @@
     // control Alt + a letter presses; Tab goes round the dialog's controls; Alt alone and F10,
     // which would reach the browser's own menu bar, are taken.
     function dialogKey(event, window) {
-        const controls = window.controls;
+        const {controls, description: {id}} = window;
         const focused = controls.indexOf(document.activeElement);
         const plainKey = !event.altKey && !event.ctrlKey && !event.metaKey;
-        if (plainKey && event.key in DIALOG_KEYS && !(event.key === " " && event.shiftKey)) {
-            const action = core._zav_key_in_dialog(window.description.id, DIALOG_KEYS[event.key], focused);
+        if (plainKey && Object.hasOwn(text.dialogKeys, event.key) && !(event.key === " " && event.shiftKey)) {
+            const action = core._zav_key_in_dialog(id, text.dialogKeys[event.key], focused);
             event.preventDefault();
-            if (action === CLOSE) closeDialog(window.description.id);
-            // Pressed here rather than by the browser on the key's release, which not every
-            // engine does for every control (Firefox's check boxes under automation).
-            else if (action !== NOTHING) controls[focused]?.click();
-        } else if (isTab(event) && !event.altKey && !event.ctrlKey && !event.metaKey) {
-            const stops = controls.filter(control => control && !control.disabled);
+            if (action === text.keyActions.close) closeDialog(id);
+            else if (action === text.keyActions.pressOk) core._zav_press_ok(id);
+            // Done here rather than by the browser on the key's release, which not every engine
+            // does for every control (Firefox's check boxes under automation).
+            else if (action === text.keyActions.controlOwn) controls[focused]?.click();
+        } else if (isTab(event) && plainKey) {
+            const stops = tabStops(window);
             const at = stops.indexOf(document.activeElement);
             const step = event.shiftKey ? -1 : 1;
             const next = at < 0 ? (event.shiftKey ? stops.at(-1) : stops[0])
@@ -493,8 +453,7 @@
             event.preventDefault();
         } else {
             const letter = chordLetter(event);
-            const at = letter && letter.length === 1
-                ? core._zav_access_key_control(window.description.id, letter.charCodeAt(0)) : -1;
+            const at = letter && letter.length === 1 ? core._zav_access_key_control(id, letter.charCodeAt(0)) : -1;
             if (at >= 0) {
                 event.preventDefault();
                 controls[at].focus();
@@ -574,12 +533,14 @@
         if (menuState.open >= 0) setOpenMenu(menuState.open);
     }
 
-    function quit() {
+    // The page closed, by Quitter or by a failure: its windows and listeners gone, a note and a
+    // way to open it again in their place.
+    function closePage(note, role = null) {
         listening.abort();
-        windows.get(FORM1).element.remove();
+        for (const window of windows.values()) window.element.remove();
         const again = element("button", {type: "button"}, "Rouvrir ZAV");
         again.addEventListener("click", () => location.reload());
-        desktop.append(element("p", {className: "closed-note"}, "ZAV est fermé.", again));
+        desktop.append(element("p", {className: "closed-note", role}, note, again));
         again.focus();
     }
 
@@ -600,11 +561,18 @@
         document.documentElement.dataset.ready = String(Math.round(performance.now()));
     }
 
+    // A failure, at the start or later (a throw, a call into the core that aborted): said once, in
+    // French, and the page takes no input any more rather than half-working.
     function failed(why) {
-        for (const window of windows.values()) window.element.remove();
+        if (listening.signal.aborted) return;
         const loading = document.getElementById("loading");
-        if (loading) loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
+        if (!loading) return closePage(`ZAV s’est arrêté sur une erreur : ${why}`, "alert");
+        listening.abort();
+        for (const window of windows.values()) window.element.remove();
+        loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
     }
+    window.addEventListener("error", event => failed(String(event.error?.message ?? event.message)));
+    window.addEventListener("unhandledrejection", event => failed(String(event.reason?.message ?? event.reason)));
 
     navigator.keyboard?.getLayoutMap?.().then(map => {
         layoutMap = map;
@@ -621,14 +589,15 @@
         locateFile: file => fileAddresses[file] ?? file,
         onRedraw: () => redraw(),
         onShowModal: id => showModal(id),
-        onClose: id => (id === FORM1 ? quit() : closeDialog(id)),
-        onFocusResults: () => focusResults(),
+        onClose: id => (id === text.mainWindow ? closePage("ZAV est fermé.") : closeDialog(id)),
+        onFocusResults: caretLine => focusResults(caretLine),
     });
     let unbuilt = null;
     try {
         text = JSON.parse(document.getElementById("zav-windows").textContent);
+        document.documentElement.style.setProperty("--form-font", fontCss(text.font));
         for (const window of text.windows) {
-            windows.set(window.id, window.id === FORM1 ? buildMainWindow(window) : buildDialog(window));
+            windows.set(window.id, window.id === text.mainWindow ? buildMainWindow(window) : buildDialog(window));
         }
     } catch (error) {
         unbuilt = `la description des fenêtres est illisible (${error?.message ?? error}).`;

@@ -1,6 +1,6 @@
 // The web page's end of the program core: a front end whose results area is a string and whose
 // windows are the page's own elements, drawn by zav-page.js. The page calls the functions below
-// (exported from the WebAssembly module); the core calls the page back through the three
+// (exported from the WebAssembly module); the core calls the page back through the
 // functions defined in JavaScript here. The state crosses as JSON text; what the windows are made
 // of is written into the page when it is built (describe_windows.cpp).
 #include "json_text.h"
@@ -35,12 +35,6 @@ PageFrontEnd frontEnd;
 ProgramCore* core = nullptr;
 JsonText json;
 
-template <class Id>
-bool Valid(int id, Id last)
-{
-    return id >= 0 && id <= static_cast<int>(last);
-}
-
 bool ValidDialog(int dialog)
 {
     return dialog == static_cast<int>(WindowId::Form2) || dialog == static_cast<int>(WindowId::Form3);
@@ -69,10 +63,7 @@ const char* zav_state()
 {
     json.Clear();
     json.Open('{');
-    json.Field("menus");
-    json.Open('[');
-    for (const MenuText& menu : MainMenu()) {
-        json.Open('{');
+    json.List("menus", MainMenu(), [](const MenuText& menu) {
         json.Field("enabled", core->MenuEnabled(menu.Id));
         json.Field("items");
         json.Open('[');
@@ -80,11 +71,8 @@ const char* zav_state()
             json.Value(core->ItemEnabled(item.Id));
         }
         json.Close(']');
-        json.Close('}');
-    }
-    json.Close(']');
+    });
     json.Field("resultsShown", core->ResultsShown());
-    json.Field("searchRunning", core->SearchRunning());
     json.Field("status", core->StatusText());
     json.Field("allDifferentChecked", core->AllDifferentChecked());
     json.Close('}');
@@ -100,7 +88,7 @@ const char* zav_results()
 // The page's actions. Numbers out of range, which only a mistaken page could send, do nothing.
 void zav_choose(int item)
 {
-    if (Valid(item, ItemId::Aproposde1)) {
+    if (item >= 0 && item <= static_cast<int>(ItemId::Aproposde1)) {
         core->Choose(static_cast<ItemId>(item));
     }
 }
@@ -121,7 +109,7 @@ void zav_press_ok(int dialog)
 // window's description, or -1): DialogKeyAction's number; a key or dialog out of range, nothing.
 int zav_key_in_dialog(int dialog, int key, int focusedControl)
 {
-    if (!ValidDialog(dialog) || !Valid(key, DialogKey::Escape)) {
+    if (!ValidDialog(dialog)) {
         return static_cast<int>(DialogKeyAction::Nothing);
     }
     const auto window = static_cast<WindowId>(dialog);
@@ -138,13 +126,7 @@ int zav_access_key_control(int dialog, int character)
     }
     const auto window = static_cast<WindowId>(dialog);
     const auto name = ProgramCore::AccessKeyControl(window, static_cast<char>(character));
-    const auto controls = Window(window).Controls;
-    for (std::size_t i = 0; name && i < controls.size(); ++i) {
-        if (controls[i].Name == *name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return name ? static_cast<int>(&Control(window, *name) - Window(window).Controls.data()) : -1;
 }
 
 } // extern "C"

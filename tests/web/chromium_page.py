@@ -6,7 +6,6 @@ answers on 4, each message JSON ended by a NUL byte), so no port is opened. Ever
 limit and raises PageError saying what it waited for.
 """
 import fcntl
-import json
 import os
 import queue
 import re
@@ -15,9 +14,10 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import urllib.parse
 from pathlib import Path
+
+from browser_protocol import PageError, ProtocolClient, stop, wait_until  # noqa: F401 (the tests' names)
 
 CHROMIUM = "/usr/bin/chromium"
 # Without its sandbox, which needs what a test's namespace may not give (as root it will not
@@ -38,32 +38,6 @@ MODIFIER_KEYS = ((ALT, "Alt", "AltLeft", 18), (CONTROL, "Control", "ControlLeft"
 # What Chromium on a Mac says of itself.
 MAC_USER_AGENT = ("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
                   "Chrome/131.0.0.0 Safari/537.36")
-
-
-class PageError(Exception):
-    pass
-
-
-def wait_until(what, seconds, probe, interval=0.1):
-    """Calls probe until it gives something other than None; raises PageError after `seconds`."""
-    deadline = time.monotonic() + seconds
-    while True:
-        found = probe()
-        if found is not None:
-            return found
-        if time.monotonic() > deadline:
-            raise PageError(f"{what}: not there after {seconds} s")
-        time.sleep(interval)
-
-
-def stop(process, seconds=10):
-    """Ends a program the tests started: asked first, then killed; waits a bounded time."""
-    process.terminate()
-    try:
-        process.wait(timeout=seconds)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait(timeout=seconds)
 
 
 class StaticServer:
@@ -92,9 +66,10 @@ class StaticServer:
         stop(self.process)
 
 
-class Browser:
+class Browser(ProtocolClient):
     """Headless Chromium with one page attached, its console errors collected."""
     engine = "chromium"
+    browser_name = "Chromium"
     can_touch = True
 
     def __init__(self):
@@ -117,11 +92,7 @@ class Browser:
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self._log)
         os.close(to_chromium_read)
         os.close(from_chromium_write)
-        self._answers = {}
-        self._answered = threading.Condition()
-        self.events = []
-        self._next_id = 0
-        threading.Thread(target=self._read, daemon=True).start()
+        self._start_reading()
         self.session = None
         target = wait_until("Chromium's first page", 30, self._first_page)
         self.session = self.send("Target.attachToTarget", targetId=target, flatten=True, session=False)["sessionId"]
@@ -134,51 +105,29 @@ class Browser:
         pages = [t for t in self.send("Target.getTargets", session=False)["targetInfos"] if t["type"] == "page"]
         return pages[0]["targetId"] if pages else None
 
-    def _read(self):
+    def _messages(self):
         pending = b""
-        while True:
-            chunk = os.read(self._from_chromium, 1 << 16)
-            if not chunk:
-                break
+        while chunk := os.read(self._from_chromium, 1 << 16):
             pending += chunk
             while b"\0" in pending:
                 message, pending = pending.split(b"\0", 1)
-                self._receive(json.loads(message))
-        with self._answered:
-            self._answers[None] = "closed"
-            self._answered.notify_all()
+                yield message
 
-    def _receive(self, message):
-        if "id" in message:
-            with self._answered:
-                self._answers[message["id"]] = message
-                self._answered.notify_all()
-        else:
-            self.events.append(message)
+    def _write(self, message):
+        try:
+            os.write(self._to_chromium, message.encode() + b"\0")
+        except BrokenPipeError:
+            raise PageError(f"Chromium stopped (status {self.process.poll()}): {self.messages()}") from None
 
     def send(self, method, session=True, timeout=60, **params):
         """Sends one command and returns its result; raises PageError on an error or time-out."""
-        self._next_id += 1
-        number = self._next_id
-        message = {"id": number, "method": method, "params": params}
-        if session and self.session:
-            message["sessionId"] = self.session
-        try:
-            os.write(self._to_chromium, json.dumps(message).encode() + b"\0")
-        except BrokenPipeError:
-            raise PageError(f"Chromium stopped before {method} (status {self.process.poll()}): "
-                            f"{self._chromium_messages()}") from None
-        with self._answered:
-            if not self._answered.wait_for(lambda: number in self._answers or None in self._answers, timeout):
-                raise PageError(f"Chromium did not answer {method} within {timeout} s")
-            if number not in self._answers:
-                raise PageError(f"Chromium closed its pipe before answering {method}: {self._chromium_messages()}")
-            answer = self._answers.pop(number)
+        session = {"sessionId": self.session} if session and self.session else {}
+        answer = self._command(method, timeout, params=params, **session)
         if "error" in answer:
             raise PageError(f"{method} failed: {answer['error'].get('message')}")
         return answer.get("result", {})
 
-    def _chromium_messages(self):
+    def messages(self):
         self._log.flush()
         with open(self._log.name, "rb") as log:
             return log.read()[-2000:].decode(errors="replace").strip() or "it said nothing"

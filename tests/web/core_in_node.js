@@ -1,16 +1,16 @@
 // The web build's program core (zav.js and zav.wasm, as the page loads them) under Node.js:
-// every command's results byte for byte as the desktop's reference texts, the commands the
-// constraints dialog offers, the windows the core opens and closes, and numbers no page should
-// send ignored; and what the windows are made of, as the staged page carries it, is what the
-// program core describes.
-//   node core_in_node.js ZAV_JS DESCRIBE_WINDOWS_JS REFERENCE_FOLDER PAGE_FOLDER
+// every command's results byte for byte as the desktop's reference texts, the caret put on the
+// completion line, the commands the constraints dialog offers, the windows the core opens and
+// closes, and numbers no page should send ignored; and what the windows are made of, as the
+// staged page carries it, against the program's own texts kept here and against what zav.wasm
+// answers.
+//   node core_in_node.js ZAV_JS REFERENCE_FOLDER PAGE_FOLDER
 "use strict";
-const childProcess = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const util = require("util");
 
-const [program, describer, references, page] = process.argv.slice(2);
+const [program, references, page] = process.argv.slice(2);
 let passed = 0, failed = 0;
 function check(what, ok, detail = "") {
     if (ok) {
@@ -21,12 +21,85 @@ function check(what, ok, detail = "") {
     }
 }
 
+// The windows as the program shows them, written here apart from the core: each menu and item
+// by its name, its caption with "&" before the access key, and each dialog's controls by name,
+// kind, place and caption (null where the program's own texts leave it open), in drawing order.
+const MENUS = [
+    ["Fichier1", "&Fichier", [["Contraintes1", "&Contraintes"], ["Quitter1", "&Quitter"]]],
+    ["Rsoudre1", "&Send+More=Money", [["Rsoudreleproblme1", "&Résoudre le problème"],
+        ["Mthode11", "Résolution avec une optimisation &MAX"], ["Mthode21", "Résolution avec une optimisation M&OY"],
+        ["Mthode31", "Résolution &sans optimisation"]]],
+    ["RsoudreCarrmagique1", "&Carré magique", [
+        ["RsolutionavecuneoptimisationMAX1", "Résolution avec une optimisation &MAX"],
+        ["RsolutionavecuneoptimisationMOY1", "Résolution avec une optimisation M&OY"],
+        ["Uneseullesoultion1", "&Une seulle soultion"]]],
+    ["Aide1", "&Aide", [["Aproposde1", "&A propos ..."]]],
+];
+const WINDOWS = [
+    ["Form1", "ZAV Aplication", 373, 414, [["Memo1", "text", 0, 40, 369, 329, ""],
+                                          ["StatusBar1", "status", 0, 395, 373, 19, ""]]],
+    ["Form2", "A propos de ZAV", 420, 248, [
+        ["Bevel2", "frame", 0, 8, 276, 236, ""], ["Image1", "picture", 1, 9, 273, 233, null],
+        ["Label1", "label", 328, 32, 0, 0, "A"], ["Label3", "label", 304, 56, 0, 0, "ZAV"],
+        ["Label2", "label", 288, 104, 0, 0, "Application"], ["Bevel1", "line", 280, 136, 137, 2, ""],
+        ["Label4", "label", 296, 160, 0, 0, null], ["Button1", "button", 336, 208, 75, 25, "&OK"]]],
+    ["Form3", "Contraintes du problème S..+M..=M..", 281, 99, [
+        ["Button1", "button", 200, 72, 75, 25, "&OK"],
+        ["CheckBox1", "checkbox", 40, 16, 193, 17, "Toutes les lettres  sont différentes"],
+        ["CheckBox2", "checkbox", 40, 48, 209, 17, "Le domaine des lettres est [0..9]"]]],
+];
+// Each dialog's controls in tab order, and the controls that only state something.
+const TAB_STOPS = {Form1: [], Form2: ["Button1"], Form3: ["Button1", "CheckBox1", "CheckBox2"]};
+const FIXED = ["Form3 CheckBox2"];
+
+// A caption as the description gives it: the text as it reads, its access key and where it is.
+function described(caption) {
+    const at = caption.indexOf("&");
+    return at < 0 ? {caption} : {caption: caption.slice(0, at) + caption.slice(at + 1),
+                                 accessKey: caption[at + 1].toLowerCase(), accessKeyAt: at};
+}
+
+function checkDescription(description) {
+    const captionOf = ({caption, accessKey, accessKeyAt}) =>
+        (accessKey === undefined ? {caption} : {caption, accessKey, accessKeyAt});
+    const same = (what, found, expected) => check(what, util.isDeepStrictEqual(found, expected),
+                                                  `${JSON.stringify(found)} against ${JSON.stringify(expected)}`);
+    same("the menus, their items and their captions", description.menus.map(menu =>
+        [menu.name, captionOf(menu), menu.items.map(item => [item.name, captionOf(item)])]),
+         MENUS.map(([name, caption, items]) => [name, described(caption),
+                                                items.map(([item, text]) => [item, described(text)])]));
+    for (const [name, caption, width, height, controls] of WINDOWS) {
+        const window = description.windows.find(w => w.name === name);
+        same(`${name}: its caption and size`, window && [window.caption, window.width, window.height],
+             [caption, width, height]);
+        same(`${name}: its controls`, window?.controls.map((c, i) =>
+            [c.name, c.kind, c.x, c.y, c.width, c.height, controls[i]?.[6] === null ? null : captionOf(c)]),
+             controls.map(([control, kind, x, y, w, h, text]) =>
+                 [control, kind, x, y, w, h, text === null ? null : described(text)]));
+        same(`${name}: its tab order`, window?.tabStops.map(at => window.controls[at].name), TAB_STOPS[name]);
+    }
+    same("the main window", description.windows.find(w => w.id === description.mainWindow)?.name, "Form1");
+    same("the fixed controls", description.windows.flatMap(w => w.controls.filter(c => c.fixed)
+        .map(c => `${w.name} ${c.name}`)), FIXED);
+    // The fonts, as CSS writes them: the windows' own, and the About box's title in bold, each
+    // asked for by the family it was drawn with and ending with the one Debian always has.
+    const font = (window, control) => description.windows.find(w => w.name === window).controls
+        .find(c => c.name === control).font;
+    for (const [what, found, start, family] of [["the windows' font", description.font, "11px ", "MS Sans Serif"],
+            ["Label3's font", font("Form2", "Label3"), 'bold 32px "Arial Black", ', "Arial Black"],
+            ["Label1's font", font("Form2", "Label1"), "bold 19px ", "MS Sans Serif"],
+            ["OK's font", font("Form3", "Button1"), "11px ", "MS Sans Serif"]]) {
+        check(what, found.startsWith(start) && found.includes(`"${family}"`)
+              && found.endsWith(', "DejaVu Sans"') && found === found.trim(), found);
+    }
+}
+
 const calls = [];
 require(path.resolve(program))({
     onRedraw: () => calls.push("redraw"),
     onShowModal: id => calls.push(`show ${id}`),
     onClose: id => calls.push(`close ${id}`),
-    onFocusResults: () => calls.push("focus results"),
+    onFocusResults: line => calls.push(`focus results ${line}`),
 }).then(core => {
     const json = pointer => JSON.parse(core.UTF8ToString(pointer));
     core._zav_start();
@@ -45,11 +118,7 @@ require(path.resolve(program))({
     const choose = name => core._zav_choose(items.get(name).id);
     const reference = file => fs.readFileSync(path.join(references, file), "utf8");
 
-    check("the description names the main window", description.windows[0].caption === "ZAV Aplication");
-    const described = JSON.parse(childProcess.execFileSync(process.execPath, [describer], {encoding: "utf8"}));
-    check("the page's description of its windows is the core's", util.isDeepStrictEqual(description, described));
-    check("access keys come with the captions", items.get("Mthode21").accessKey === "o"
-          && items.get("Mthode21").caption === "Résolution avec une optimisation M&OY");
+    checkDescription(description);
     check("results hidden at start", json(core._zav_state()).resultsShown === false);
     check("Résoudre le problème not offered at start", !offered("Rsoudreleproblme1"));
     choose("Rsoudreleproblme1");
@@ -66,7 +135,10 @@ require(path.resolve(program))({
         const state = json(core._zav_state());
         check(`${name} ends with its status and its menu on`, state.status === "Recherche des solutions terminée."
               && state.resultsShown && state.menus.every(m => m.enabled) && calls.includes("redraw"));
-        check(`${name} gives the results the focus last`, calls.at(-1) === "focus results", calls.join());
+        const caretLine = Number(/^focus results (\d+)$/.exec(calls.at(-1))?.[1]);
+        check(`${name} gives the results the focus last, the caret on the completion line`,
+              results().split("\n")[caretLine]?.startsWith("Fin de recherche de solutions( ")
+              && results().split("\n").length === caretLine + 2, calls.join());
     }
 
     calls.length = 0;
@@ -81,28 +153,39 @@ require(path.resolve(program))({
     check("Résoudre le problème lists repeated digits",
           results() === reference("send-more-letters-may-repeat.txt"));
 
-    // The dialogs' keys, as the page asks them: the constraints dialog (2) with OK (0) or the
-    // check box (1) focused, the About box (1) with its OK (7).
-    const [ENTER, SPACE, ESCAPE] = [0, 1, 2];
-    const [NOTHING, PRESS_OK, CLOSE, CONTROL_OWN] = [0, 1, 2, 3];
-    for (const [dialog, key, control, action, what] of [
-            [2, ENTER, 0, PRESS_OK, "Enter on the constraints' OK presses it"],
-            [2, ENTER, 1, NOTHING, "Enter on the check box does nothing"],
-            [2, SPACE, 1, CONTROL_OWN, "Space on the check box is the box's"],
-            [2, ESCAPE, 0, NOTHING, "Escape in the constraints dialog does nothing"],
-            [1, ESCAPE, 7, CLOSE, "Escape closes the About box"],
-            [1, ENTER, 7, PRESS_OK, "Enter on the About box's OK presses it"],
-            [2, ENTER, 99, NOTHING, "a control out of range is no OK"],
-            [0, ESCAPE, 0, NOTHING, "the main window is no dialog"],
-            [1, 9, 7, NOTHING, "a key out of range does nothing"]]) {
-        check(what, core._zav_key_in_dialog(dialog, key, control) === action);
+    // The dialogs' keys, as the page asks them: by the numbers the description gives for the
+    // keys and for what the core does with them, the controls by their places in the windows.
+    const windows = new Map(description.windows.map(w => [w.name, w]));
+    const place = (window, control) => windows.get(window).controls.findIndex(c => c.name === control);
+    const {dialogKeys, keyActions} = description;
+    for (const [window, key, control, action, what] of [
+            ["Form3", "Enter", "Button1", "pressOk", "Enter on the constraints' OK presses it"],
+            ["Form3", "Enter", "CheckBox1", "nothing", "Enter on the check box does nothing"],
+            ["Form3", " ", "CheckBox1", "controlOwn", "Space on the check box is the box's"],
+            ["Form3", " ", "Button1", "pressOk", "Space on the constraints' OK presses it"],
+            ["Form3", "Escape", "Button1", "nothing", "Escape in the constraints dialog does nothing"],
+            ["Form2", "Escape", "Button1", "close", "Escape closes the About box"],
+            ["Form2", "Enter", "Button1", "pressOk", "Enter on the About box's OK presses it"],
+            ["Form3", "Enter", null, "nothing", "a control out of range is no OK"],
+            ["Form1", "Escape", "Memo1", "nothing", "the main window is no dialog"]]) {
+        const at = control ? place(window, control) : 99;
+        check(what, core._zav_key_in_dialog(windows.get(window).id, dialogKeys[key], at) === keyActions[action]);
     }
-    const fixed = description.windows[2].controls.filter(c => c.fixed).map(c => c.name).join();
-    check("the constraints dialog's fixed control is the domain's check box", fixed === "CheckBox2", fixed);
-    for (const [dialog, character, control] of [[2, "o", 0], [2, "O", 0], [1, "o", 7], [2, "t", -1],
-                                                 [1, '"', -1], [1, "é", -1], [0, "f", -1]]) {
-        check(`Alt+${character} in window ${dialog} presses control ${control}`,
-              core._zav_access_key_control(dialog, character.charCodeAt(0)) === control);
+    check("a key out of range does nothing", [-1, 9].every(key =>
+        core._zav_key_in_dialog(windows.get("Form2").id, key, 0) === keyActions.nothing));
+    // Each access key the description gives a dialog's button is the one the core presses.
+    for (const window of description.windows.slice(1)) {
+        window.controls.forEach((control, at) => {
+            if (control.kind !== "button") return;
+            for (const letter of [control.accessKey, control.accessKey.toUpperCase()]) {
+                check(`Alt+${letter} in ${window.name} presses ${control.name}`,
+                      core._zav_access_key_control(window.id, letter.charCodeAt(0)) === at);
+            }
+        });
+    }
+    for (const [window, character] of [["Form3", "t"], ["Form2", '"'], ["Form2", "é"], ["Form1", "f"]]) {
+        check(`Alt+${character} in ${window} presses nothing`,
+              core._zav_access_key_control(windows.get(window).id, character.charCodeAt(0)) === -1);
     }
     check("any number is safe as a character", core._zav_access_key_control(2, -5) === -1
           && core._zav_access_key_control(2, 0x10000) === -1);

@@ -21,6 +21,8 @@ offline   after one visit, the server stopped: the page opens and every command 
 random    a long random session of keys, chords and taps from a fixed seed: the results always
           one command's whole text, nothing thrown, keys alone always bring the main window back,
           and every command exact afterwards.
+failure   a call into the core that throws once the page has started: the page says so in French,
+          once, shows no window and takes no key any more.
 
 Every mode fails on an error the page throws. Each failure is a FAIL: line; the exit status is
 1 if any.
@@ -52,6 +54,19 @@ COMMANDS = (
     ("c", "u", "Uneseullesoultion1", "magic-first.txt"),
 )
 STRATEGIES = ("Mthode11", "Mthode21", "Mthode31")
+# What each menu, item and dialog control reads, and its underlined letter, as the program shows them.
+DRAWN_CAPTIONS = [
+    ["Fichier1", "Fichier", "F"], ["Contraintes1", "Contraintes", "C"], ["Quitter1", "Quitter", "Q"],
+    ["Rsoudre1", "Send+More=Money", "S"], ["Rsoudreleproblme1", "Résoudre le problème", "R"],
+    ["Mthode11", "Résolution avec une optimisation MAX", "M"],
+    ["Mthode21", "Résolution avec une optimisation MOY", "O"], ["Mthode31", "Résolution sans optimisation", "s"],
+    ["RsoudreCarrmagique1", "Carré magique", "C"],
+    ["RsolutionavecuneoptimisationMAX1", "Résolution avec une optimisation MAX", "M"],
+    ["RsolutionavecuneoptimisationMOY1", "Résolution avec une optimisation MOY", "O"],
+    ["Uneseullesoultion1", "Une seulle soultion", "U"], ["Aide1", "Aide", "A"], ["Aproposde1", "A propos ...", "A"],
+    ["Button1", "OK", "O"], ["Button1", "OK", "O"], ["CheckBox1", "Toutes les lettres  sont différentes", ""],
+    ["CheckBox2", "Le domaine des lettres est [0..9]", ""],
+]
 
 failures = []
 
@@ -256,6 +271,11 @@ def keyboard(page, url, screenshots):
         browser.allow_clipboard(url)
     page.open(url)
     expect(page.focused() == "BODY", "nothing has the focus at load")
+    drawn = page.js("""[...document.querySelectorAll('#MainMenu1 [role=menuitem], dialog button:not(.close), dialog label')]
+        .map(e => [e.id || e.querySelector('input').id, e.textContent,
+                   [...e.querySelectorAll('.access-key')].map(k => k.textContent).join()])""")
+    expect(drawn == DRAWN_CAPTIONS, "every menu, item, button and check box reads as the program's caption, "
+           f"its access key underlined{'' if drawn == DRAWN_CAPTIONS else f' ({drawn})'}")
     expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
            "the results hidden and the status empty at start")
 
@@ -611,6 +631,53 @@ def offline(page, folder):
         shutil.rmtree(site, ignore_errors=True)
 
 
+# ---- A failure after the start ---------------------------------------------------------------
+
+# Appended to zav.js: the core made as ever, but choosing a menu item throws, as a broken
+# invariant or an aborted call into zav.wasm would.
+FAILING_CHOICE = """
+createZavCore = (make => options => make(options).then(core => Object.assign(core, {
+    _zav_choose() { throw new Error("le choix a échoué"); } })))(createZavCore);
+"""
+STOPPED = "ZAV s’est arrêté sur une erreur : le choix a échoué"
+
+
+def failure(page, folder):
+    browser = page.browser
+    served = Path(tempfile.mkdtemp(prefix="zav-failing-"))
+    try:
+        shutil.copytree(folder, served, dirs_exist_ok=True)
+        (served / "sw.js").unlink()
+        with open(served / "zav.js", "a", encoding="utf-8") as script:
+            script.write(FAILING_CHOICE)
+        server = StaticServer(served)
+        try:
+            page.open(server.url)
+            browser.key("s", ALT)
+            browser.key("m")
+            said = browser.wait_for("the failure said", "document.querySelector('[role=alert]')?.textContent", 10)
+            expect(said.startswith(STOPPED) and page.js("document.querySelector('.window') === null"),
+                   f"a failure after the start: the windows gone, the page says {said!r}")
+            # Later failures, thrown or rejected, add nothing to what was said.
+            page.js("(() => { setTimeout(() => { throw new Error('encore'); }); Promise.reject(new Error('encore'));"
+                    " return true; })()")
+            time.sleep(0.5)
+            alerts = page.js("[...document.querySelectorAll('[role=alert]')].map(e => e.textContent).join('|')")
+            expect(alerts == said, f"said once, whatever fails after it ({alerts!r})")
+            page.js("""(() => { window.zavAfter = []; document.addEventListener('keydown', e => {
+                if (e.key !== 'Alt') zavAfter.push(e.key + ':' + e.defaultPrevented); }); return true; })()""")
+            for key, modifiers in (("F10", 0), ("s", ALT), ("ArrowDown", 0)):
+                browser.key(key, modifiers)
+            browser.modifier_alone("Alt")
+            after = page.js("zavAfter.join(' ')")
+            expect(after and ":true" not in after, f"then the page takes no key ({after})")
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(served, ignore_errors=True)
+    browser.clear_errors()  # the failures were the point
+
+
 # ---- A random session ------------------------------------------------------------------------
 
 SESSION_STEPS = 400
@@ -688,7 +755,7 @@ def random_session(page, url, _):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random"])
+    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "failure"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
@@ -699,9 +766,10 @@ def main():
         fail(str(error))
         verdict(f"{arguments.engine} {arguments.mode}")
     page = Page(browser, arguments.references)
-    servers = [] if arguments.mode == "offline" else [StaticServer(arguments.page)]
+    servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(arguments.page)]
     modes = {
         "offline": lambda: offline(page, arguments.page),
+        "failure": lambda: failure(page, arguments.page),
         "keyboard": lambda: keyboard(page, servers[0].url, arguments.screenshots),
         "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),

@@ -11,12 +11,12 @@ import shutil
 import socket
 import subprocess
 import tempfile
-import threading
 import time
 import urllib.error
 import urllib.request
 
-from chromium_page import ALT, CONTROL, META, SHIFT, PageError, stop, wait_until
+from browser_protocol import PageError, ProtocolClient, stop, wait_until
+from chromium_page import ALT, CONTROL, META, SHIFT
 
 # WebDriver's code points for the keys the tests press.
 KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "Space": " ", "Backspace": "\ue003",
@@ -91,9 +91,10 @@ class WebDriverPage:
                         "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}]}])
 
 
-class Firefox(WebDriverPage):
+class Firefox(ProtocolClient, WebDriverPage):
     """Debian's Firefox ESR, headless, over WebDriver BiDi on a port of 127.0.0.1 it picks itself."""
     engine = "firefox"
+    browser_name = "Firefox"
 
     def __init__(self):
         import websocket  # Debian's python3-websocket
@@ -118,11 +119,7 @@ class Firefox(WebDriverPage):
         address = wait_until("Firefox's WebDriver BiDi address", 60, self._bidi_address, interval=0.2)
         # Firefox refuses a connection that names an origin, as a web page would.
         self._socket = websocket.create_connection(address + "/session", timeout=60, suppress_origin=True)
-        self._next_id = 0
-        self._answers = {}
-        self.events = []
-        self._lock = threading.Condition()
-        threading.Thread(target=self._read, daemon=True).start()
+        self._start_reading()
         self.send("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": True}})
         self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
         self.send("session.subscribe", events=["log.entryAdded"])
@@ -141,33 +138,18 @@ class Firefox(WebDriverPage):
         with open(self._log.name) as log:
             return log.read()[-2000:].strip() or "it said nothing"
 
-    def _read(self):
+    def _messages(self):
         while True:
             try:
-                message = json.loads(self._socket.recv())
-            except Exception:  # the socket closed: every waiting command fails
-                with self._lock:
-                    self._answers[None] = "closed"
-                    self._lock.notify_all()
+                yield self._socket.recv()
+            except Exception:  # the socket closed
                 return
-            with self._lock:
-                if "id" in message:
-                    self._answers[message["id"]] = message
-                    self._lock.notify_all()
-                else:
-                    self.events.append(message)
+
+    def _write(self, message):
+        self._socket.send(message)
 
     def send(self, method, timeout=60, **params):
-        with self._lock:
-            self._next_id += 1
-            number = self._next_id
-        self._socket.send(json.dumps({"id": number, "method": method, "params": params}))
-        with self._lock:
-            if not self._lock.wait_for(lambda: number in self._answers or None in self._answers, timeout):
-                raise PageError(f"Firefox did not answer {method} within {timeout} s")
-            if number not in self._answers:
-                raise PageError(f"Firefox closed its connection before answering {method}: {self.messages()}")
-            answer = self._answers.pop(number)
+        answer = self._command(method, timeout, params=params)
         if answer.get("type") == "error":
             raise PageError(f"{method} failed: {answer.get('error')}: {answer.get('message')}")
         return answer.get("result", {})
