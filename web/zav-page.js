@@ -59,15 +59,31 @@
         return caption.replace("&", "");
     }
 
+    // The windows' own pixels, written in rem: 16 of them to the browser's text size, so that
+    // at the default size each is a CSS pixel, and at any other the windows grow with the text.
+    function rem(pixels) {
+        return `${pixels / 16}rem`;
+    }
+
+    // A control at its place in its window's client area (a grid of one cell, every control in
+    // it, placed by its margins); a control with a caption is at least its size, and larger
+    // where its text needs more (a bigger text, wider spacing), the client area growing with it.
     function place(control) {
-        const style = {left: control.x + "px", top: control.y + "px"};
-        if (control.width) style.width = control.width + "px";
-        if (control.height) style.height = control.height + "px";
+        const grows = control.kind === "button" || control.kind === "checkbox" || control.kind === "status";
+        const style = {marginLeft: rem(control.x), marginTop: rem(control.y)};
+        if (control.width) style[grows ? "minWidth" : "width"] = rem(control.width);
+        if (control.height) style[grows ? "minHeight" : "height"] = rem(control.height);
         return style;
     }
 
+    // A control's id names its window too (both dialogs have a Button1), so that it is one in the
+    // document; its own name is data-name, and its accessible name its caption.
+    function named(window, control) {
+        return {id: `${window.name}-${control.name}`, "data-name": control.name};
+    }
+
     function fontStyle(font) {
-        return {font: `${font.bold ? "bold " : ""}${font.size}px "${font.family}", ` +
+        return {font: `${font.bold ? "bold " : ""}${rem(font.size)} "${font.family}", ` +
                       `${font.family === "Arial Black" ? '"Arial Black", Arial, ' : ""}` +
                       `"Microsoft Sans Serif", Tahoma, "Liberation Sans", Arial, sans-serif`};
     }
@@ -88,7 +104,7 @@
 
     function client(window) {
         return element("div", {className: "client",
-                               style: {width: window.width + "px", height: window.height + "px"}});
+                               style: {minWidth: rem(window.width), minHeight: rem(window.height)}});
     }
 
     // Alt + letter where the keyboard can type that chord: everywhere but on a Mac whose browser
@@ -158,12 +174,12 @@
         const area = client(window);
         for (const control of window.controls) {
             if (control.kind === "text") {
-                memo = element("textarea", {className: "results", id: control.name, readonly: true,
+                memo = element("textarea", {className: "results", ...named(window, control), readonly: true,
                                             "aria-label": text.resultsName, spellcheck: "false",
                                             hidden: true, style: place(control)});
                 area.append(memo);
             } else if (control.kind === "status") {
-                statusBar = element("div", {className: "status-bar", id: control.name, role: "status",
+                statusBar = element("div", {className: "status-bar", ...named(window, control), role: "status",
                                             style: place(control)});
                 area.append(statusBar);
             }
@@ -182,11 +198,11 @@
             const style = place(control);
             let made = null;
             if (control.kind === "button") {
-                made = element("button", {type: "button", id: control.name, style}, ...captionNodes(control.caption));
+                made = element("button", {type: "button", ...named(window, control), style}, ...captionNodes(control.caption));
                 made.addEventListener("click", () => core._zav_press_ok(window.id));
                 area.append(made);
             } else if (control.kind === "checkbox") {
-                made = element("input", {type: "checkbox", id: control.name, checked: true, disabled: control.fixed});
+                made = element("input", {type: "checkbox", ...named(window, control), checked: true, disabled: control.fixed});
                 if (!control.fixed) {
                     allDifferent = made;
                     made.addEventListener("change", () => core._zav_set_all_different_checked(made.checked ? 1 : 0));
@@ -194,17 +210,18 @@
                 area.append(element("label", {className: control.fixed ? "disabled" : null, style}, made,
                                     plain(control.caption)));
             } else if (control.kind === "label") {
-                area.append(element("div", {className: "label", id: control.name,
+                area.append(element("div", {className: "label", ...named(window, control),
                                             style: {...style, ...fontStyle(control.font)}}, control.caption));
             } else if (control.kind === "picture") {
                 // Drawn at its own size from the top-left corner and clipped, never scaled.
-                area.append(element("div", {className: "picture", id: control.name, style},
+                area.append(element("div", {className: "picture", ...named(window, control), style},
                     element("img", {src: "title.bmp", srcset: "title.bmp 1x, title@2x.png 2x", width: 277,
-                                    height: 244, alt: control.caption, loading: "lazy"})));
+                                    height: 244, alt: control.caption, loading: "lazy",
+                                    style: {width: rem(277), height: rem(244)}})));
             } else if (control.kind === "frame") {
-                area.append(element("div", {className: "bevel-frame", id: control.name, style}));
+                area.append(element("div", {className: "bevel-frame", ...named(window, control), style}));
             } else if (control.kind === "line") {
-                area.append(element("hr", {className: "bevel-line", id: control.name, style}));
+                area.append(element("hr", {className: "bevel-line", ...named(window, control), style}));
             }
             controls.push(made);
         }
@@ -283,7 +300,7 @@
 
     // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
     function keepOnScreen(list) {
-        const zoom = parseFloat(windows.get(FORM1).element.style.zoom) || 1;
+        const zoom = windows.get(FORM1).scale ?? 1;
         const overflow = list.getBoundingClientRect().right - (document.documentElement.clientWidth - 4);
         if (overflow > 0) list.style.left = `${-overflow / zoom}px`;
     }
@@ -305,8 +322,14 @@
         else if (focus === "last") items.at(-1).element.focus();
     }
 
+    // Drawn on the page (not hidden, nor in a closed dialog); also where the browser has no
+    // checkVisibility (Safari before 17.4).
+    function shown(target) {
+        return target.checkVisibility ? target.checkVisibility() : target.getClientRects().length > 0;
+    }
+
     function focusUsable(target) {
-        return target && target !== document.body && target.isConnected && target.checkVisibility();
+        return target && target !== document.body && target.isConnected && shown(target);
     }
 
     // Gives the focus back to a control, or to nothing. A browser may hold the main window inert
@@ -563,13 +586,40 @@
 
     // ---- The page -------------------------------------------------------------------------
 
+    // A window shown scaled: by CSS zoom where the browser has it; elsewhere (Firefox before 126)
+    // by a transform, which leaves the window's layout size as it was, so negative margins take
+    // back the room beyond its scaled size (a dialog, in the top layer, is centred by a translation).
+    const zoomWorks = "zoom" in document.documentElement.style;
+
+    function scaleWindow(window, scale) {
+        window.scale = scale;
+        const style = window.element.style;
+        if (zoomWorks) {
+            style.zoom = scale === 1 ? "" : String(scale);
+            return;
+        }
+        const unscaled = scale === 1;
+        style.transform = unscaled ? "" : window.element.tagName === "DIALOG"
+            ? `translate(-50%, -50%) scale(${scale})` : `scale(${scale})`;
+        if (window.element.tagName === "DIALOG") {
+            style.inset = unscaled ? "" : "50% auto auto 50%";
+            style.margin = unscaled ? "" : "0";
+        } else {
+            const {offsetWidth: width, offsetHeight: height} = window.element;
+            style.transformOrigin = unscaled ? "" : "top center";
+            style.margin = unscaled ? "" : `0 ${-width * (1 - scale) / 2}px ${-height * (1 - scale)}px`;
+        }
+    }
+
     // A screen narrower than a window shows the window scaled, whole and without sideways
-    // scrolling; the window's own width is its client area's, whatever the browser would allow.
+    // scrolling; the window's own width is what it takes at the text's size, whatever the
+    // browser would allow.
     function fitToScreen() {
         const room = document.documentElement.clientWidth - 8;
         for (const window of windows.values()) {
-            const width = window.description.width + 2;
-            window.element.style.zoom = width > room ? String(room / width) : "";
+            scaleWindow(window, 1);
+            const width = window.element.offsetWidth;
+            if (width > room) scaleWindow(window, room / width);
         }
         if (menuState.open >= 0) setOpenMenu(menuState.open);
     }

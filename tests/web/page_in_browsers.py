@@ -18,6 +18,10 @@ phone     a 360 x 640 screen (touch where the engine can emulate it); tablet: 76
 offline   after one visit, the server stopped: the page opens and every command runs; the
           footer's links open their files, never the page; a changed file is never kept; a new
           version is served whole at the next visit.
+older     the page as the oldest browsers it serves get it (tests/web/older_browser.js, run before
+          its first script, takes away what they lack: checkVisibility, closedby, CloseWatcher,
+          requestClose, popover, navigator.keyboard, userAgentData, CSS zoom): the keyboard mode,
+          then the phone's taps on a 320 x 568 screen, where the windows must still be whole.
 random    a long random session of keys, chords and taps from a fixed seed: the results always
           one command's whole text, nothing thrown, keys alone always bring the main window back,
           and every command exact afterwards.
@@ -112,26 +116,27 @@ class Page:
         self.browser.wait_for("the page ready", "document.documentElement?.dataset.ready !== undefined")
         # What the page changes in the status line, for what a screen reader would hear.
         self.js("""(() => { window.zavStatusTexts = [];
-            new MutationObserver(() => zavStatusTexts.push(document.getElementById('StatusBar1').textContent))
-                .observe(document.getElementById('StatusBar1'), {childList: true, characterData: true, subtree: true});
+            new MutationObserver(() => zavStatusTexts.push(document.getElementById('Form1-StatusBar1').textContent))
+                .observe(document.getElementById('Form1-StatusBar1'), {childList: true, characterData: true, subtree: true});
             return true; })()""")
 
     def js(self, expression):
         return self.browser.evaluate(expression)
 
     def focused(self):
-        return self.js("document.activeElement?.id || document.activeElement?.tagName")
+        """The focused element's object name (a control's, whose id also names its window), id or tag."""
+        return self.js("(e => e?.dataset?.name || e?.id || e?.tagName)(document.activeElement)")
 
     def results(self):
-        return self.js("document.getElementById('Memo1').value")
+        return self.js("document.getElementById('Form1-Memo1').value")
 
     def status(self):
-        return self.js("document.getElementById('StatusBar1').textContent")
+        return self.js("document.getElementById('Form1-StatusBar1').textContent")
 
     def done(self):
         """Waits until the status line shows the completion text (written anew after a moment)."""
         try:
-            return self.browser.wait_for("the completion line in the status", f"document.getElementById('StatusBar1')"
+            return self.browser.wait_for("the completion line in the status", f"document.getElementById('Form1-StatusBar1')"
                                          f".textContent === {DONE!r}", 5)
         except PageError:
             return False
@@ -146,7 +151,7 @@ class Page:
         return self.js(f"document.getElementById('{name}').open")
 
     def checked(self):
-        return self.js("document.getElementById('CheckBox1').checked")
+        return self.js("document.getElementById('Form3-CheckBox1').checked")
 
     def reference(self, name):
         return (self.references / name).read_text(encoding="utf-8")
@@ -203,7 +208,7 @@ class Page:
         """Selects all of the results and copies them with the keys; a marker goes on the
         clipboard first, so a copy that did not happen cannot pass for one."""
         self.put_on_clipboard("nothing copied yet")
-        self.js("document.getElementById('Memo1').focus() ?? true")
+        self.js("document.getElementById('Form1-Memo1').focus() ?? true")
         self.browser.key("a", CONTROL)
         self.browser.key("c", CONTROL)
         return self.clipboard()
@@ -242,7 +247,7 @@ def run_command_by_keys(page, menu_key, item_key, item, reference, how):
     status_written_anew(page, item)
     # The caret at the start of the completion line, which a screen reader then reads, and the
     # view at the end of the results.
-    expect(page.js("""(() => { const m = document.getElementById('Memo1');
+    expect(page.js("""(() => { const m = document.getElementById('Form1-Memo1');
             const line = m.value.slice(m.selectionStart).replace(/\\n$/, '');
             return m.selectionStart === m.selectionEnd && line.startsWith('Fin de recherche')
                 && !line.includes('\\n') && m.scrollTop + m.clientHeight >= m.scrollHeight - 2; })()"""),
@@ -256,7 +261,7 @@ def keyboard(page, url, screenshots):
         browser.allow_clipboard(url)
     page.open(url)
     expect(page.focused() == "BODY", "nothing has the focus at load")
-    expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
+    expect(page.js("document.getElementById('Form1-Memo1').hidden") and page.status() == "",
            "the results hidden and the status empty at start")
 
     # The menu bar by Tab, Alt alone, F10, arrows and letters: each step's keys, then where the
@@ -285,7 +290,7 @@ def keyboard(page, url, screenshots):
                 browser.key("Tab", SHIFT)
             else:
                 browser.key(key)
-        expect(page.focused() == focus and page.expanded() == menu and page.js("document.getElementById('Memo1').hidden"),
+        expect(page.focused() == focus and page.expanded() == menu and page.js("document.getElementById('Form1-Memo1').hidden"),
                f"{what} (focus {page.focused()}, open {page.expanded() or 'none'})")
 
     for number, (menu_key, item_key, item, reference) in enumerate(COMMANDS):
@@ -298,7 +303,7 @@ def keyboard(page, url, screenshots):
     # nothing and the clipboard keeps what it had.
     text = page.results()
     page.put_on_clipboard("collé")
-    page.js("(() => { const m = document.getElementById('Memo1'); m.focus(); m.setSelectionRange(5, 5); return true; })()")
+    page.js("(() => { const m = document.getElementById('Form1-Memo1'); m.focus(); m.setSelectionRange(5, 5); return true; })()")
     browser.key("c", CONTROL)
     expect(page.clipboard() == "collé", "Ctrl+C with nothing selected leaves the clipboard as it was")
     browser.type_text("xyz")
@@ -418,7 +423,7 @@ def about_box(page, screenshots):
             browser.key('"', ALT)
             expect(page.dialog_open("Form2"), 'Alt + " does nothing in the About box, and throws nothing')
             if screenshots:
-                browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+                browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
                 browser.screenshot(screenshots / "web-about-box.png")
         browser.key(*closing)
         expect(not page.dialog_open("Form2") and page.focused() == "Memo1",
@@ -433,9 +438,14 @@ def touch(page, url, width, height, screenshots):
     size = "{} x {}".format(*page.js("[innerWidth, innerHeight]"))
     input_kind = "taps" if browser.can_touch else "clicks"
     expect(page.within_screen("#Form1"), f"{size}: the whole main window on screen, no sideways scrolling")
-    font = page.js("parseFloat(getComputedStyle(document.getElementById('StatusBar1')).fontSize)"
-                   " * (parseFloat(document.getElementById('Form1').style.zoom) || 1)")
-    expect(font >= 9.5, f"{size}: the windows' text at least 9.5 CSS pixels high ({font:.1f})")
+    # The window's scale, however the page shows it scaled: its icon as drawn against its own size.
+    font = page.js("""(() => { const icon = document.querySelector('#Form1 .title-bar img');
+        return parseFloat(getComputedStyle(document.getElementById('Form1-StatusBar1')).fontSize)
+            * icon.getBoundingClientRect().width / parseFloat(getComputedStyle(icon).width); })()""")
+    # A phone's screen shows it readable as it is; at 320 CSS pixels (a narrow window, 400 %
+    # zoom, where each CSS pixel is four of the screen's) whole is what counts.
+    if width >= 360:
+        expect(font >= 9.5, f"{size}: the windows' text at least 9.5 CSS pixels high ({font:.1f})")
 
     def tap(selector):
         browser.tap(*page.centre(selector))
@@ -457,15 +467,15 @@ def touch(page, url, width, height, screenshots):
     tap("#Fichier1")
     tap("#Contraintes1")
     expect(page.dialog_open("Form3") and page.within_screen("#Form3"), f"{size}: Contraintes, the dialog whole on screen")
-    tap("#CheckBox1")
-    tap("#Form3 #Button1")
+    tap("#Form3-CheckBox1")
+    tap("#Form3-Button1")
     expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1"), f"{size}: the box and OK by {input_kind} apply")
     tap("#Rsoudre1")
     tap("#Rsoudreleproblme1")
     page.compare(f"{size}: Résoudre le problème", page.results(), LETTERS_MAY_REPEAT)
     tap("#Fichier1")
     tap("#Contraintes1")
-    tap("#CheckBox1")
+    tap("#Form3-CheckBox1")
     # A tap focuses the check box where the engine does so (not Firefox's); the focus comes back
     # where it was left, else on OK.
     left_on = page.focused() if page.focused() == "CheckBox1" else "Button1"
@@ -476,25 +486,53 @@ def touch(page, url, width, height, screenshots):
     tap("#Contraintes1")
     expect(page.checked() and page.focused() == left_on,
            f"{size}: the box shows what was last given it, and the focus is on {left_on} again")
-    tap("#Form3 #Button1")
+    tap("#Form3-Button1")
     expect(page.offered("Mthode11"), f"{size}: then OK applies it")
     tap("#Rsoudre1")
     tap("#Mthode21")
     page.compare(f"{size}: Send+More=Money -> MOY", page.results(), "send-more-max.txt")
     tap("#Aide1")
     tap("#Aproposde1")
-    browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+    browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
     expect(page.dialog_open("Form2") and page.within_screen("#Form2")
            and page.js("(() => { const d = document.getElementById('Form2');"
                        " return d.scrollWidth <= d.clientWidth + 1 && d.scrollHeight <= d.clientHeight + 1; })()")
-           and page.within_screen("#Image1"),
+           and page.within_screen("#Form2-Image1"),
            f"{size}: the About box whole on screen, nothing of it cut or scrolled")
-    tap("#Form2 #Button1")
+    tap("#Form2-Button1")
     expect(not page.dialog_open("Form2"), f"{size}: its OK")
     if width < height and width >= 700:  # a tablet, turned
         browser.set_viewport(height, width, scale=2)
         browser.wait_for("the page laid out again", "innerWidth > innerHeight")
         expect(page.within_screen("#Form1"), f"turned to {height} x {width}: the main window still whole")
+
+
+# What the oldest browsers lack, and which the page must do without.
+OLDER_LACKS = """[Element.prototype.checkVisibility, HTMLElement.prototype.showPopover, window.CloseWatcher,
+    HTMLDialogElement.prototype.requestClose, navigator.keyboard, navigator.userAgentData].every(f => f === undefined)
+    && !('zoom' in document.documentElement.style) && !CSS.supports('zoom', '1')"""
+
+
+def older_copy(folder):
+    """A copy of the page whose index.html runs older_browser.js before anything else; its worker
+    keeps that index.html as its own."""
+    copy = Path(tempfile.mkdtemp(prefix="zav-older-")) / "page"
+    shutil.copytree(folder, copy)
+    shutil.copy(Path(__file__).resolve().parent / "older_browser.js", copy / "older-browser.js")
+    index = (copy / "index.html").read_text(encoding="utf-8")
+    index = index.replace('<meta charset="utf-8">', '<meta charset="utf-8">\n<script src="older-browser.js"></script>', 1)
+    (copy / "index.html").write_text(index, encoding="utf-8")
+    sw = (copy / "sw.js").read_text(encoding="utf-8")
+    digest = hashlib.sha256(index.encode()).hexdigest()
+    (copy / "sw.js").write_text(re.sub(r'\["\./", "[0-9a-f]+"\]', f'["./", "{digest}"]', sw), encoding="utf-8")
+    return copy
+
+
+def older(page, url):
+    page.open(url)
+    expect(page.js(OLDER_LACKS), "the page sees none of what the oldest browsers lack")
+    keyboard(page, url, None)
+    touch(page, url, 320, 568, None)
 
 
 def run_every_command(page, what):
@@ -630,7 +668,7 @@ def random_session(page, url, _):
             "F10", "a", "c", "f", "m", "o", "q", "r", "s", "u", "x", '"']
     targets = ["#Fichier1", "#Rsoudre1", "#RsoudreCarrmagique1", "#Aide1", "#Contraintes1", "#Mthode11", "#Mthode21",
                "#Mthode31", "#Rsoudreleproblme1", "#RsolutionavecuneoptimisationMAX1", "#Uneseullesoultion1",
-               "#Aproposde1", "#CheckBox1", "#Form3 #Button1", "#Form2 #Button1", "#Form3 .close", "#Memo1"]
+               "#Aproposde1", "#Form3-CheckBox1", "#Form3-Button1", "#Form2-Button1", "#Form3 .close", "#Form1-Memo1"]
     done = True
     for step in range(SESSION_STEPS):
         roll = chooser.random()
@@ -645,11 +683,11 @@ def random_session(page, url, _):
             browser.modifier_alone("Alt")
         else:
             what = chooser.choice(targets)
-            if page.js(f"(() => {{ const e = document.querySelector({what!r}); return e !== null && e.checkVisibility(); }})()"):
+            if page.js(f"(() => {{ const e = document.querySelector({what!r}); return e !== null && e.getClientRects().length > 0; }})()"):
                 browser.tap(*page.centre(what))
             else:
                 what += " (hidden)"
-        state = page.js("document.getElementById('Form1') === null ? null : document.getElementById('Memo1').value")
+        state = page.js("document.getElementById('Form1') === null ? null : document.getElementById('Form1-Memo1').value")
         if state is None:  # Quitter: the page is closed, as a user would see; open it again
             page.open(url)
             continue
@@ -688,7 +726,7 @@ def random_session(page, url, _):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random"])
+    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "older"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
@@ -699,15 +737,21 @@ def main():
         fail(str(error))
         verdict(f"{arguments.engine} {arguments.mode}")
     page = Page(browser, arguments.references)
-    servers = [] if arguments.mode == "offline" else [StaticServer(arguments.page)]
+    served = older_copy(arguments.page) if arguments.mode == "older" else arguments.page
+    servers = [] if arguments.mode == "offline" else [StaticServer(served)]
     modes = {
         "offline": lambda: offline(page, arguments.page),
         "keyboard": lambda: keyboard(page, servers[0].url, arguments.screenshots),
         "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
         "random": lambda: random_session(page, servers[0].url, None),
+        "older": lambda: older(page, servers[0].url),
     }
-    run_mode(browser, servers, modes[arguments.mode])
+    try:
+        run_mode(browser, servers, modes[arguments.mode])
+    finally:
+        if served != arguments.page:
+            shutil.rmtree(served.parent, ignore_errors=True)
     verdict(f"{arguments.engine} {arguments.mode}")
 
 if __name__ == "__main__":
