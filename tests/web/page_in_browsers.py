@@ -22,6 +22,11 @@ older     the page as the oldest browsers it serves get it (tests/web/older_brow
           its first script, takes away what they lack: checkVisibility, closedby, CloseWatcher,
           requestClose, popover, navigator.keyboard, userAgentData, CSS zoom): the keyboard mode,
           then the phone's taps on a 320 x 568 screen, where the windows must still be whole.
+text-size the windows at the browser's default text size exactly the program's sizes and places,
+          no id twice in the document; then with WCAG 1.4.12's text spacing, in a browser set to
+          a larger text (Firefox: text-only zoom at 200 %; Chromium and WebKit: a default text
+          size of 32 pixels), and with both: every caption, menu item, label and status text
+          whole, every control inside its window, nothing to scroll sideways.
 random    a long random session of keys, chords and taps from a fixed seed: the results always
           one command's whole text, nothing thrown, keys alone always bring the main window back,
           and every command exact afterwards.
@@ -97,11 +102,19 @@ def verdict(what):
     sys.exit(1 if failures else 0)
 
 
-def start_browser(engine):
+def start_browser(engine, larger_text=False):
+    """The engine's browser; with LARGER_TEXT, set to a larger text as its user would set it:
+    Firefox's text-only zoom at 200 % (as the system's text scale gives it), the default text size
+    of Chromium and WebKit at 32 pixels."""
     if engine == "chromium":
-        return Browser()
+        browser = Browser()
+        if larger_text:
+            browser.send("Page.setFontSizes", fontSizes={"standard": 32})
+        return browser
     from webdriver_page import Firefox, WebKit
-    return Firefox() if engine == "firefox" else WebKit()
+    if engine == "firefox":
+        return Firefox({"browser.display.os-zoom-behavior": 2, "ui.textScaleFactor": 200} if larger_text else None)
+    return WebKit({"default-font-size": 32} if larger_text else None)
 
 
 class Page:
@@ -535,6 +548,126 @@ def older(page, url):
     touch(page, url, 320, 568, None)
 
 
+# ---- The text's size -------------------------------------------------------------------------
+
+# WCAG 1.4.12's text spacing, as a user's style sheet applies it.
+TEXT_SPACING = """(() => { const style = document.createElement('style');
+    style.textContent = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
+        + ' word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+    document.head.append(style); return true; })()"""
+
+# Where a window shown differs from the program's description of it: its client area's size and
+# each control's place and size, in CSS pixels, against the description's pixels. A control with
+# a caption may be larger only where the caption would not fit in the program's size (this
+# machine's fonts are not the desktop's), and then just as large as the caption needs.
+LAYOUT_DIFFERENCES = """(name => {
+    const window = JSON.parse(document.getElementById('zav-windows').textContent).windows.find(w => w.name === name);
+    const client = document.querySelector(`#${name} .client`).getBoundingClientRect();
+    const found = [];
+    const differs = (what, shown, described) => {
+        if (described !== undefined && described !== 0 && shown !== described) found.push(`${what} ${shown} for ${described}`);
+    };
+    differs(`${name}'s client width`, client.width, window.width);
+    differs(`${name}'s client height`, client.height, window.height);
+    for (const control of window.controls) {
+        const box = document.querySelector(`#${name} .client > [data-name="${control.name}"],`
+                                           + ` #${name} .client > * > [data-name="${control.name}"]`);
+        const positioned = box.parentElement.classList.contains('client') ? box : box.parentElement;
+        const placed = positioned.getBoundingClientRect();
+        differs(`${control.name}'s x`, placed.left - client.left, control.x);
+        differs(`${control.name}'s y`, placed.top - client.top, control.y);
+        const needs = (length, scroll, client) => {
+            if (!control[length]) return control[length];
+            const kept = positioned.style[length];
+            positioned.style[length] = `${control[length]}px`;
+            const more = positioned[scroll] > positioned[client];
+            positioned.style[length] = kept;
+            return more ? placed[length] : control[length];
+        };
+        differs(`${control.name}'s width`, placed.width, needs('width', 'scrollWidth', 'clientWidth'));
+        differs(`${control.name}'s height`, placed.height, needs('height', 'scrollHeight', 'clientHeight'));
+    }
+    return found; })"""
+
+# What is cut in the windows shown: each text whose content overflows its box, each control
+# outside its client area, the page scrolling sideways.
+CUT = """(() => {
+    const found = [];
+    const named = e => e.dataset.name || e.id || e.textContent.trim().slice(0, 30) || e.tagName;
+    for (const box of document.querySelectorAll('.title-bar h1, .title-bar h2, [role=menuitem], .label,'
+                                                + ' .client label, .client button, .status-bar')) {
+        if (!box.getClientRects().length) continue;
+        if (box.scrollWidth > box.clientWidth || box.scrollHeight > box.clientHeight) {
+            found.push(`${named(box)} (${box.scrollWidth} x ${box.scrollHeight} in ${box.clientWidth} x ${box.clientHeight})`);
+        }
+    }
+    for (const client of document.querySelectorAll('.client')) {
+        if (!client.getClientRects().length) continue;
+        const area = client.getBoundingClientRect();
+        for (const control of client.children) {
+            const r = control.getBoundingClientRect();
+            if (r.width && (r.left < area.left - 0.5 || r.top < area.top - 0.5 || r.right > area.right + 0.5
+                            || r.bottom > area.bottom + 0.5)) found.push(`${named(control)} outside its window`);
+        }
+    }
+    if (document.documentElement.scrollWidth > innerWidth) found.push('the page scrolls sideways');
+    return found; })()"""
+
+
+def nothing_cut(page, what):
+    """Every window and menu shown in turn, checked for anything cut."""
+    browser = page.browser
+    cut = page.js(CUT)
+    for menu in ("Fichier1", "Rsoudre1", "RsoudreCarrmagique1", "Aide1"):
+        page.js(f"document.getElementById('{menu}').click() ?? true")
+        cut += page.js(CUT)
+        browser.key("Escape")
+        browser.key("Escape")
+    for keys, dialog in (("fc", "Form3"), ("aa", "Form2")):
+        browser.key(keys[0], ALT)
+        browser.key(keys[1])
+        if dialog == "Form2":
+            browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
+        cut += [f"{dialog}: {c}" for c in page.js(CUT)]
+        browser.key("Enter")
+        expect(not page.dialog_open(dialog), f"{what}: {dialog} closed by Enter on OK")
+    expect(not cut, f"{what}: every caption, menu item, label and status text whole, nothing cut ({cut})")
+
+
+def run_first_command(page, url):
+    page.open(url)
+    page.browser.key("s", ALT)
+    page.browser.key("m")
+    expect(page.done(), "a command run, the results and the status shown")
+
+
+def text_size(page, url):
+    browser = page.browser
+    run_first_command(page, url)
+    ids = page.js("[...document.querySelectorAll('[id]')].map(e => e.id)")
+    twice = sorted({i for i in ids if ids.count(i) > 1})
+    expect(not twice, f"no id twice in the document ({len(ids)} ids; twice: {twice})")
+    differences = page.js(f"{LAYOUT_DIFFERENCES}('Form1')")
+    for keys, dialog in (("fc", "Form3"), ("aa", "Form2")):
+        browser.key(keys[0], ALT)
+        browser.key(keys[1])
+        differences += page.js(f"{LAYOUT_DIFFERENCES}('{dialog}')")
+        browser.key("Enter")
+    expect(not differences, f"at the default text size, every window and control at the program's size and place "
+                            f"({differences})")
+    page.js(TEXT_SPACING)
+    nothing_cut(page, "with WCAG's text spacing")
+
+
+def larger_text(page, url):
+    run_first_command(page, url)
+    width = page.js("document.querySelector('#Form1 .client').getBoundingClientRect().width")
+    expect(width >= 2 * 373, f"with a larger text, the main window grown with it ({width:.0f} CSS pixels wide)")
+    nothing_cut(page, "with a larger text")
+    page.js(TEXT_SPACING)
+    nothing_cut(page, "with a larger text and WCAG's text spacing")
+
+
 def run_every_command(page, what):
     for menu_key, item_key, item, reference in COMMANDS:
         page.browser.key(menu_key, ALT)
@@ -726,7 +859,7 @@ def random_session(page, url, _):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "older"])
+    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "older", "text-size"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
@@ -746,9 +879,15 @@ def main():
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
         "random": lambda: random_session(page, servers[0].url, None),
         "older": lambda: older(page, servers[0].url),
+        "text-size": lambda: text_size(page, servers[0].url),
     }
     try:
         run_mode(browser, servers, modes[arguments.mode])
+        if arguments.mode == "text-size":
+            browser = start_browser(arguments.engine, larger_text=True)
+            page = Page(browser, arguments.references)
+            servers = [StaticServer(served)]
+            run_mode(browser, servers, lambda: larger_text(page, servers[0].url))
     finally:
         if served != arguments.page:
             shutil.rmtree(served.parent, ignore_errors=True)
