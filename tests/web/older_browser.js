@@ -10,7 +10,7 @@
             if (owner) delete owner[name];
         }
     }
-    remove(Element.prototype, "checkVisibility");                        // Safari 17.4, Firefox 125
+    remove(Element.prototype, "checkVisibility");                        // Safari 17.4
     remove(HTMLElement.prototype, "popover", "showPopover", "hidePopover", "togglePopover"); // Safari 17
     remove(HTMLDialogElement.prototype, "requestClose", "closedBy");     // Chrome 134
     remove(window, "CloseWatcher");                                      // Chrome 126
