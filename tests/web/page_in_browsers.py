@@ -23,7 +23,7 @@ older     the page as the oldest browsers it serves get it (tests/web/older_brow
           requestClose, popover, navigator.keyboard, userAgentData, CSS zoom): the keyboard mode,
           then the phone's taps on a 320 x 568 screen, where the windows must still be whole.
 text-size the windows at the browser's default text size exactly the program's sizes and places,
-          no id twice in the document; then with WCAG 1.4.12's text spacing, in a browser set to
+          no id twice in the document, which is valid HTML (html-validate, pinned); then with WCAG 1.4.12's text spacing, in a browser set to
           a larger text (Firefox: text-only zoom at 200 %; Chromium and WebKit: a default text
           size of 32 pixels), and with both: every caption, menu item, label and status text
           whole, every control inside its window, nothing to scroll sideways.
@@ -39,6 +39,7 @@ import hashlib
 import random
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -647,6 +648,12 @@ def text_size(page, url):
     ids = page.js("[...document.querySelectorAll('[id]')].map(e => e.id)")
     twice = sorted({i for i in ids if ids.count(i) > 1})
     expect(not twice, f"no id twice in the document ({len(ids)} ids; twice: {twice})")
+    # The document as the browser built it, checked against the HTML standard's rules.
+    html = page.js("'<!DOCTYPE html>\\n' + document.documentElement.outerHTML")
+    checked = subprocess.run(["node", str(Path(__file__).resolve().parent / "valid_html.js")], input=html, text=True,
+                             capture_output=True, timeout=60)
+    expect(checked.returncode == 0, f"the document valid HTML, as html-validate reads the standard "
+                                    f"({(checked.stdout + checked.stderr).strip() or 'no error'})")
     differences = page.js(f"{LAYOUT_DIFFERENCES}('Form1')")
     for keys, dialog in (("fc", "Form3"), ("aa", "Form2")):
         browser.key(keys[0], ALT)
