@@ -21,7 +21,8 @@ offline   after one visit, the server stopped: the page opens and every command 
 older     the page as the oldest browsers it serves get it (tests/web/older_browser.js, run before
           its first script, takes away what they lack: checkVisibility, closedby, CloseWatcher,
           requestClose, popover, navigator.keyboard, userAgentData, CSS zoom): the keyboard mode,
-          then the phone's taps on a 320 x 568 screen, where the windows must still be whole.
+          the phone's taps on a 320 x 568 screen, where the windows must still be whole, the
+          tablet's, and the random session.
 text-size the windows at the browser's default text size exactly the program's sizes and places,
           no id twice in the document, which is valid HTML (html-validate, pinned); then with WCAG 1.4.12's text spacing, in a browser set to
           a larger text (Firefox: text-only zoom at 200 %; Chromium and WebKit: a default text
@@ -547,6 +548,8 @@ def older(page, url):
     expect(page.js(OLDER_LACKS), "the page sees none of what the oldest browsers lack")
     keyboard(page, url, None)
     touch(page, url, 320, 568, None)
+    touch(page, url, 768, 1024, None)
+    random_session(page, url, None)
 
 
 # ---- The text's size -------------------------------------------------------------------------
