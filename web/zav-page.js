@@ -213,7 +213,8 @@
                 area.append(element("div", {className: "label", ...named(window, control),
                                             style: {...style, ...fontStyle(control.font)}}, control.caption));
             } else if (control.kind === "picture") {
-                // Drawn at its own size from the top-left corner and clipped, never scaled.
+                // Drawn at its own size (in the windows' pixels) from the top-left corner and clipped,
+                // never fitted to the control.
                 area.append(element("div", {className: "picture", ...named(window, control), style},
                     element("img", {src: "title.bmp", srcset: "title.bmp 1x, title@2x.png 2x", width: 277,
                                     height: 244, alt: control.caption, loading: "lazy",
