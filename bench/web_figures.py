@@ -127,16 +127,17 @@ def lighthouse(cli, url):
     return scores, metrics
 
 
-def command_times(url, rounds):
+def command_times(url, rounds, cpu_slowdown=1):
     browser = Browser()
     try:
+        browser.send("Emulation.setCPUThrottlingRate", rate=cpu_slowdown)
         browser.navigate(url)
         browser.wait_for("the page ready", READY_JS)
         timing = "(id => { const t = performance.now(); document.getElementById(id).click(); return performance.now() - t; })"
         rows = [(name, [browser.evaluate(f"{timing}('{item}')") for _ in range(rounds)]) for name, item in COMMANDS]
         # Letters may repeat: the constraints dialog's box unchecked and OK.
-        browser.evaluate("document.getElementById('Contraintes1').click(); document.getElementById('CheckBox1').click();"
-                         " document.querySelector('#Form3 #Button1').click()")
+        browser.evaluate("document.getElementById('Contraintes1').click(); document.getElementById('Form3-CheckBox1').click();"
+                         " document.querySelector('#Form3-Button1').click()")
         rows.append(("Résoudre le problème", [browser.evaluate(f"{timing}('Rsoudreleproblme1')") for _ in range(rounds)]))
         return rows
     finally:
@@ -170,9 +171,11 @@ def main():
             print(f"Lighthouse, mobile: {', '.join(f'{k} {v}' for k, v in scores.items())}; "
                   f"{', '.join(f'{k} {v}' for k, v in metrics.items())}")
         if not arguments.qt_page:
-            print(f"each solving command in the page, median of {arguments.rounds}:")
+            print(f"each solving command in the page, median of {arguments.rounds}; then with Lighthouse's mobile CPU:")
+            slowed = dict(command_times(server.url, arguments.rounds, CPU_SLOWDOWN))
             for name, times in command_times(server.url, arguments.rounds):
-                print(f"  {name:40} {statistics.median(times):7.1f} ms (max {max(times):.1f})")
+                print(f"  {name:40} {statistics.median(times):7.1f} ms (max {max(times):.1f})"
+                      f"  {statistics.median(slowed[name]):7.1f} ms")
     finally:
         server.close()
 

@@ -32,12 +32,17 @@ void Caption(JsonText& json, std::string_view caption)
 }
 
 // A font as CSS writes it: its weight, its size and the families to ask for, best first (the
-// page adds its generic family).
+// page adds its generic family). The size is in rem, 16 of the windows' pixels to the browser's
+// text size, so that the text grows with the size the user gives the browser's text.
 std::string Css(const FontText& font)
 {
-    std::string css = (font.Bold ? "bold " : "") + std::to_string(font.PixelSize) + "px";
+    char size[16];
+    std::snprintf(size, sizeof size, "%grem", font.PixelSize / 16.0);
+    std::string css = (font.Bold ? "bold " : "") + std::string(size);
+    const char* separator = " \"";
     for (const std::string_view family : FontFamilies(font)) {
-        css += (css.back() == 'x' ? " \"" : ", \"") + std::string(family) + '"';
+        css += separator + std::string(family) + '"';
+        separator = ", \"";
     }
     return css;
 }

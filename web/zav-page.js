@@ -49,12 +49,31 @@
         return [caption.slice(0, at), element("span", {className: "access-key"}, caption[at]), caption.slice(at + 1)];
     }
 
-    // A control's place; a label's width and height are its text's own (0 in the description).
-    const place = ({x, y, width, height}) =>
-        ({left: `${x}px`, top: `${y}px`, width: width ? `${width}px` : "", height: height ? `${height}px` : ""});
-
     // A font as the core describes it, then the browser's own sans-serif.
     const fontCss = font => `${font}, sans-serif`;
+
+    // The windows' own pixels, written in rem: 16 of them to the browser's text size, so that
+    // at the default size each is a CSS pixel, and at any other the windows grow with the text.
+    function rem(pixels) {
+        return `${pixels / 16}rem`;
+    }
+
+    // A control at its place in its window's client area (a grid of one cell, every control in
+    // it, placed by its margins); a control with a caption is at least its size, and larger
+    // where its text needs more (a bigger text, wider spacing), the client area growing with it.
+    function place(control) {
+        const grows = control.kind === "button" || control.kind === "checkbox" || control.kind === "status";
+        const style = {marginLeft: rem(control.x), marginTop: rem(control.y)};
+        if (control.width) style[grows ? "minWidth" : "width"] = rem(control.width);
+        if (control.height) style[grows ? "minHeight" : "height"] = rem(control.height);
+        return style;
+    }
+
+    // A control's id names its window too (both dialogs have a Button1), so that it is one in the
+    // document; its own name is data-name, and its accessible name its caption.
+    function named(window, control) {
+        return {id: `${window.name}-${control.name}`, "data-name": control.name};
+    }
 
     function titleBar(window, heading, closable) {
         const bar = element("div", {className: "title-bar"},
@@ -145,37 +164,39 @@
     // the controls that take input (null for the others), in the description's order.
     function buildControls(window) {
         const area = element("div", {className: "client",
-                                     style: {width: window.width + "px", height: window.height + "px"}});
+                                     style: {minWidth: rem(window.width), minHeight: rem(window.height)}});
         const controls = window.controls.map(control => {
-            const {name: id, kind, caption, fixed} = control;
+            const {kind, caption, fixed} = control;
             const style = place(control);
             // Controls in the window's own font have it from the window.
             if (control.font !== text.font) style.font = fontCss(control.font);
             let made = null, shown;
             if (kind === "text") {
-                shown = memo = element("textarea", {className: "results", id, readonly: true, "aria-label": text.resultsName,
+                shown = memo = element("textarea", {className: "results", ...named(window, control), readonly: true, "aria-label": text.resultsName,
                                                     spellcheck: "false", hidden: true, style});
             } else if (kind === "status") {
-                shown = statusBar = element("div", {className: "status-bar", id, role: "status", style});
+                shown = statusBar = element("div", {className: "status-bar", ...named(window, control), role: "status", style});
             } else if (kind === "button") {
-                shown = made = element("button", {type: "button", id, style}, ...captionNodes(control));
+                shown = made = element("button", {type: "button", ...named(window, control), style}, ...captionNodes(control));
                 made.addEventListener("click", () => core._zav_press_ok(window.id));
             } else if (kind === "checkbox") {
-                made = element("input", {type: "checkbox", id, checked: true, disabled: fixed});
+                made = element("input", {type: "checkbox", ...named(window, control), checked: true, disabled: fixed});
                 if (!fixed) {
                     allDifferent = made;
                     made.addEventListener("change", () => core._zav_set_all_different_checked(made.checked ? 1 : 0));
                 }
                 shown = element("label", {className: fixed ? "disabled" : null, style}, made, ...captionNodes(control));
             } else if (kind === "label") {
-                shown = element("div", {className: "label", id, style}, caption);
+                shown = element("div", {className: "label", ...named(window, control), style}, caption);
             } else if (kind === "picture") {
-                // Drawn at its own size from the top-left corner and clipped, never scaled.
-                shown = element("div", {className: "picture", id, style},
+                // Drawn at its own size (in the windows' pixels) from the top-left corner and clipped,
+                // never fitted to the control.
+                shown = element("div", {className: "picture", ...named(window, control), style},
                     element("img", {src: "title.bmp", srcset: "title.bmp 1x, title@2x.png 2x", width: 277,
-                                    height: 244, alt: caption, loading: "lazy"}));
+                                    height: 244, alt: caption, loading: "lazy",
+                                    style: {width: rem(277), height: rem(244)}}));
             } else {
-                shown = element(kind === "line" ? "hr" : "div", {className: `bevel-${kind}`, id, style});
+                shown = element(kind === "line" ? "hr" : "div", {className: `bevel-${kind}`, ...named(window, control), style});
             }
             area.append(shown);
             return made;
@@ -250,7 +271,7 @@
 
     // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
     function keepOnScreen(list) {
-        const zoom = parseFloat(windows.get(text.mainWindow).element.style.zoom) || 1;
+        const zoom = windows.get(text.mainWindow).scale ?? 1;
         const overflow = list.getBoundingClientRect().right - (document.documentElement.clientWidth - 4);
         if (overflow > 0) list.style.left = `${-overflow / zoom}px`;
     }
@@ -275,8 +296,14 @@
         else if (focus === "last") items.at(-1).element.focus();
     }
 
+    // Drawn on the page (not hidden, nor in a closed dialog); also where the browser has no
+    // checkVisibility (Safari before 17.4).
+    function shown(target) {
+        return target.checkVisibility ? target.checkVisibility() : target.getClientRects().length > 0;
+    }
+
     function focusUsable(target) {
-        return target && target !== document.body && target.isConnected && target.checkVisibility();
+        return target && target !== document.body && target.isConnected && shown(target);
     }
 
     // Gives the focus back to a control, or to nothing. A browser may hold the main window inert
@@ -522,13 +549,40 @@
 
     // ---- The page -------------------------------------------------------------------------
 
+    // A window shown scaled: by CSS zoom where the browser has it; elsewhere (Firefox before 126)
+    // by a transform, which leaves the window's layout size as it was, so negative margins take
+    // back the room beyond its scaled size (a dialog, in the top layer, is centred by a translation).
+    const zoomWorks = "zoom" in document.documentElement.style;
+
+    function scaleWindow(window, scale) {
+        window.scale = scale;
+        const style = window.element.style;
+        if (zoomWorks) {
+            style.zoom = scale === 1 ? "" : String(scale);
+            return;
+        }
+        const unscaled = scale === 1;
+        style.transform = unscaled ? "" : window.element.tagName === "DIALOG"
+            ? `translate(-50%, -50%) scale(${scale})` : `scale(${scale})`;
+        if (window.element.tagName === "DIALOG") {
+            style.inset = unscaled ? "" : "50% auto auto 50%";
+            style.margin = unscaled ? "" : "0";
+        } else {
+            const {offsetWidth: width, offsetHeight: height} = window.element;
+            style.transformOrigin = unscaled ? "" : "top center";
+            style.margin = unscaled ? "" : `0 ${-width * (1 - scale) / 2}px ${-height * (1 - scale)}px`;
+        }
+    }
+
     // A screen narrower than a window shows the window scaled, whole and without sideways
-    // scrolling; the window's own width is its client area's, whatever the browser would allow.
+    // scrolling; the window's own width is what it takes at the text's size, whatever the
+    // browser would allow.
     function fitToScreen() {
         const room = document.documentElement.clientWidth - 8;
         for (const window of windows.values()) {
-            const width = window.description.width + 2;
-            window.element.style.zoom = width > room ? String(room / width) : "";
+            scaleWindow(window, 1);
+            const width = window.element.offsetWidth;
+            if (width > room) scaleWindow(window, room / width);
         }
         if (menuState.open >= 0) setOpenMenu(menuState.open);
     }

@@ -85,10 +85,10 @@ function checkDescription(description) {
     // asked for by the family it was drawn with and ending with the one Debian always has.
     const font = (window, control) => description.windows.find(w => w.name === window).controls
         .find(c => c.name === control).font;
-    for (const [what, found, start, family] of [["the windows' font", description.font, "11px ", "MS Sans Serif"],
-            ["Label3's font", font("Form2", "Label3"), 'bold 32px "Arial Black", ', "Arial Black"],
-            ["Label1's font", font("Form2", "Label1"), "bold 19px ", "MS Sans Serif"],
-            ["OK's font", font("Form3", "Button1"), "11px ", "MS Sans Serif"]]) {
+    for (const [what, found, start, family] of [["the windows' font", description.font, "0.6875rem ", "MS Sans Serif"],
+            ["Label3's font", font("Form2", "Label3"), 'bold 2rem "Arial Black", ', "Arial Black"],
+            ["Label1's font", font("Form2", "Label1"), "bold 1.1875rem ", "MS Sans Serif"],
+            ["OK's font", font("Form3", "Button1"), "0.6875rem ", "MS Sans Serif"]]) {
         check(what, found.startsWith(start) && found.includes(`"${family}"`)
               && found.endsWith(', "DejaVu Sans"') && found === found.trim(), found);
     }

@@ -18,6 +18,16 @@ phone     a 360 x 640 screen (touch where the engine can emulate it); tablet: 76
 offline   after one visit, the server stopped: the page opens and every command runs; the
           footer's links open their files, never the page; a changed file is never kept; a new
           version is served whole at the next visit.
+older     the page as the oldest browsers it serves get it (tests/web/older_browser.js, run before
+          its first script, takes away what they lack: checkVisibility, closedby, CloseWatcher,
+          requestClose, popover, navigator.keyboard, userAgentData, CSS zoom): the keyboard mode,
+          the phone's taps on a 320 x 568 screen, where the windows must still be whole, the
+          tablet's, and the random session.
+text-size the windows at the browser's default text size exactly the program's sizes and places,
+          no id twice in the document, which is valid HTML (html-validate, pinned); then with WCAG 1.4.12's text spacing, in a browser set to
+          a larger text (Firefox: text-only zoom at 200 %; Chromium and WebKit: a default text
+          size of 32 pixels), and with both: every caption, menu item, label and status text
+          whole, every control inside its window, nothing to scroll sideways.
 random    a long random session of keys, chords and taps from a fixed seed: the results always
           one command's whole text, nothing thrown, keys alone always bring the main window back,
           and every command exact afterwards.
@@ -32,6 +42,7 @@ import hashlib
 import random
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -108,11 +119,19 @@ def verdict(what):
     sys.exit(1 if failures else 0)
 
 
-def start_browser(engine):
+def start_browser(engine, larger_text=False):
+    """The engine's browser; with LARGER_TEXT, set to a larger text as its user would set it:
+    Firefox's text-only zoom at 200 % (as the system's text scale gives it), the default text size
+    of Chromium and WebKit at 32 pixels."""
     if engine == "chromium":
-        return Browser()
+        browser = Browser()
+        if larger_text:
+            browser.send("Page.setFontSizes", fontSizes={"standard": 32})
+        return browser
     from webdriver_page import Firefox, WebKit
-    return Firefox() if engine == "firefox" else WebKit()
+    if engine == "firefox":
+        return Firefox({"browser.display.os-zoom-behavior": 2, "ui.textScaleFactor": 200} if larger_text else None)
+    return WebKit({"default-font-size": 32} if larger_text else None)
 
 
 class Page:
@@ -127,26 +146,27 @@ class Page:
         self.browser.wait_for("the page ready", "document.documentElement?.dataset.ready !== undefined")
         # What the page changes in the status line, for what a screen reader would hear.
         self.js("""(() => { window.zavStatusTexts = [];
-            new MutationObserver(() => zavStatusTexts.push(document.getElementById('StatusBar1').textContent))
-                .observe(document.getElementById('StatusBar1'), {childList: true, characterData: true, subtree: true});
+            new MutationObserver(() => zavStatusTexts.push(document.getElementById('Form1-StatusBar1').textContent))
+                .observe(document.getElementById('Form1-StatusBar1'), {childList: true, characterData: true, subtree: true});
             return true; })()""")
 
     def js(self, expression):
         return self.browser.evaluate(expression)
 
     def focused(self):
-        return self.js("document.activeElement?.id || document.activeElement?.tagName")
+        """The focused element's object name (a control's, whose id also names its window), id or tag."""
+        return self.js("(e => e?.dataset?.name || e?.id || e?.tagName)(document.activeElement)")
 
     def results(self):
-        return self.js("document.getElementById('Memo1').value")
+        return self.js("document.getElementById('Form1-Memo1').value")
 
     def status(self):
-        return self.js("document.getElementById('StatusBar1').textContent")
+        return self.js("document.getElementById('Form1-StatusBar1').textContent")
 
     def done(self):
         """Waits until the status line shows the completion text (written anew after a moment)."""
         try:
-            return self.browser.wait_for("the completion line in the status", f"document.getElementById('StatusBar1')"
+            return self.browser.wait_for("the completion line in the status", f"document.getElementById('Form1-StatusBar1')"
                                          f".textContent === {DONE!r}", 5)
         except PageError:
             return False
@@ -161,7 +181,7 @@ class Page:
         return self.js(f"document.getElementById('{name}').open")
 
     def checked(self):
-        return self.js("document.getElementById('CheckBox1').checked")
+        return self.js("document.getElementById('Form3-CheckBox1').checked")
 
     def reference(self, name):
         return (self.references / name).read_text(encoding="utf-8")
@@ -218,7 +238,7 @@ class Page:
         """Selects all of the results and copies them with the keys; a marker goes on the
         clipboard first, so a copy that did not happen cannot pass for one."""
         self.put_on_clipboard("nothing copied yet")
-        self.js("document.getElementById('Memo1').focus() ?? true")
+        self.js("document.getElementById('Form1-Memo1').focus() ?? true")
         self.browser.key("a", CONTROL)
         self.browser.key("c", CONTROL)
         return self.clipboard()
@@ -257,7 +277,7 @@ def run_command_by_keys(page, menu_key, item_key, item, reference, how):
     status_written_anew(page, item)
     # The caret at the start of the completion line, which a screen reader then reads, and the
     # view at the end of the results.
-    expect(page.js("""(() => { const m = document.getElementById('Memo1');
+    expect(page.js("""(() => { const m = document.getElementById('Form1-Memo1');
             const line = m.value.slice(m.selectionStart).replace(/\\n$/, '');
             return m.selectionStart === m.selectionEnd && line.startsWith('Fin de recherche')
                 && !line.includes('\\n') && m.scrollTop + m.clientHeight >= m.scrollHeight - 2; })()"""),
@@ -272,11 +292,11 @@ def keyboard(page, url, screenshots):
     page.open(url)
     expect(page.focused() == "BODY", "nothing has the focus at load")
     drawn = page.js("""[...document.querySelectorAll('#MainMenu1 [role=menuitem], dialog button:not(.close), dialog label')]
-        .map(e => [e.id || e.querySelector('input').id, e.textContent,
+        .map(e => [e.dataset.name || e.id || e.querySelector('input').dataset.name, e.textContent,
                    [...e.querySelectorAll('.access-key')].map(k => k.textContent).join()])""")
     expect(drawn == DRAWN_CAPTIONS, "every menu, item, button and check box reads as the program's caption, "
            f"its access key underlined{'' if drawn == DRAWN_CAPTIONS else f' ({drawn})'}")
-    expect(page.js("document.getElementById('Memo1').hidden") and page.status() == "",
+    expect(page.js("document.getElementById('Form1-Memo1').hidden") and page.status() == "",
            "the results hidden and the status empty at start")
 
     # The menu bar by Tab, Alt alone, F10, arrows and letters: each step's keys, then where the
@@ -305,7 +325,7 @@ def keyboard(page, url, screenshots):
                 browser.key("Tab", SHIFT)
             else:
                 browser.key(key)
-        expect(page.focused() == focus and page.expanded() == menu and page.js("document.getElementById('Memo1').hidden"),
+        expect(page.focused() == focus and page.expanded() == menu and page.js("document.getElementById('Form1-Memo1').hidden"),
                f"{what} (focus {page.focused()}, open {page.expanded() or 'none'})")
 
     for number, (menu_key, item_key, item, reference) in enumerate(COMMANDS):
@@ -318,7 +338,7 @@ def keyboard(page, url, screenshots):
     # nothing and the clipboard keeps what it had.
     text = page.results()
     page.put_on_clipboard("collé")
-    page.js("(() => { const m = document.getElementById('Memo1'); m.focus(); m.setSelectionRange(5, 5); return true; })()")
+    page.js("(() => { const m = document.getElementById('Form1-Memo1'); m.focus(); m.setSelectionRange(5, 5); return true; })()")
     browser.key("c", CONTROL)
     expect(page.clipboard() == "collé", "Ctrl+C with nothing selected leaves the clipboard as it was")
     browser.type_text("xyz")
@@ -438,7 +458,7 @@ def about_box(page, screenshots):
             browser.key('"', ALT)
             expect(page.dialog_open("Form2"), 'Alt + " does nothing in the About box, and throws nothing')
             if screenshots:
-                browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+                browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
                 browser.screenshot(screenshots / "web-about-box.png")
         browser.key(*closing)
         expect(not page.dialog_open("Form2") and page.focused() == "Memo1",
@@ -453,9 +473,14 @@ def touch(page, url, width, height, screenshots):
     size = "{} x {}".format(*page.js("[innerWidth, innerHeight]"))
     input_kind = "taps" if browser.can_touch else "clicks"
     expect(page.within_screen("#Form1"), f"{size}: the whole main window on screen, no sideways scrolling")
-    font = page.js("parseFloat(getComputedStyle(document.getElementById('StatusBar1')).fontSize)"
-                   " * (parseFloat(document.getElementById('Form1').style.zoom) || 1)")
-    expect(font >= 9.5, f"{size}: the windows' text at least 9.5 CSS pixels high ({font:.1f})")
+    # The window's scale, however the page shows it scaled: its icon as drawn against its own size.
+    font = page.js("""(() => { const icon = document.querySelector('#Form1 .title-bar img');
+        return parseFloat(getComputedStyle(document.getElementById('Form1-StatusBar1')).fontSize)
+            * icon.getBoundingClientRect().width / parseFloat(getComputedStyle(icon).width); })()""")
+    # A phone's screen shows it readable as it is; at 320 CSS pixels (a narrow window, 400 %
+    # zoom, where each CSS pixel is four of the screen's) whole is what counts.
+    if width >= 360:
+        expect(font >= 9.5, f"{size}: the windows' text at least 9.5 CSS pixels high ({font:.1f})")
 
     def tap(selector):
         browser.tap(*page.centre(selector))
@@ -477,15 +502,15 @@ def touch(page, url, width, height, screenshots):
     tap("#Fichier1")
     tap("#Contraintes1")
     expect(page.dialog_open("Form3") and page.within_screen("#Form3"), f"{size}: Contraintes, the dialog whole on screen")
-    tap("#CheckBox1")
-    tap("#Form3 #Button1")
+    tap("#Form3-CheckBox1")
+    tap("#Form3-Button1")
     expect(not page.dialog_open("Form3") and page.offered("Rsoudreleproblme1"), f"{size}: the box and OK by {input_kind} apply")
     tap("#Rsoudre1")
     tap("#Rsoudreleproblme1")
     page.compare(f"{size}: Résoudre le problème", page.results(), LETTERS_MAY_REPEAT)
     tap("#Fichier1")
     tap("#Contraintes1")
-    tap("#CheckBox1")
+    tap("#Form3-CheckBox1")
     # A tap focuses the check box where the engine does so (not Firefox's); the focus comes back
     # where it was left, else on OK.
     left_on = page.focused() if page.focused() == "CheckBox1" else "Button1"
@@ -496,25 +521,181 @@ def touch(page, url, width, height, screenshots):
     tap("#Contraintes1")
     expect(page.checked() and page.focused() == left_on,
            f"{size}: the box shows what was last given it, and the focus is on {left_on} again")
-    tap("#Form3 #Button1")
+    tap("#Form3-Button1")
     expect(page.offered("Mthode11"), f"{size}: then OK applies it")
     tap("#Rsoudre1")
     tap("#Mthode21")
     page.compare(f"{size}: Send+More=Money -> MOY", page.results(), "send-more-max.txt")
     tap("#Aide1")
     tap("#Aproposde1")
-    browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+    browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
     expect(page.dialog_open("Form2") and page.within_screen("#Form2")
            and page.js("(() => { const d = document.getElementById('Form2');"
                        " return d.scrollWidth <= d.clientWidth + 1 && d.scrollHeight <= d.clientHeight + 1; })()")
-           and page.within_screen("#Image1"),
+           and page.within_screen("#Form2-Image1"),
            f"{size}: the About box whole on screen, nothing of it cut or scrolled")
-    tap("#Form2 #Button1")
+    tap("#Form2-Button1")
     expect(not page.dialog_open("Form2"), f"{size}: its OK")
     if width < height and width >= 700:  # a tablet, turned
         browser.set_viewport(height, width, scale=2)
         browser.wait_for("the page laid out again", "innerWidth > innerHeight")
         expect(page.within_screen("#Form1"), f"turned to {height} x {width}: the main window still whole")
+
+
+# What the oldest browsers lack, and which the page must do without.
+OLDER_LACKS = """[Element.prototype.checkVisibility, HTMLElement.prototype.showPopover, window.CloseWatcher,
+    HTMLDialogElement.prototype.requestClose, navigator.keyboard, navigator.userAgentData].every(f => f === undefined)
+    && !('zoom' in document.documentElement.style) && !CSS.supports('zoom', '1')"""
+
+
+def older_copy(folder):
+    """A copy of the page whose index.html runs older_browser.js before anything else; its worker
+    keeps that index.html as its own."""
+    copy = Path(tempfile.mkdtemp(prefix="zav-older-")) / "page"
+    shutil.copytree(folder, copy)
+    shutil.copy(Path(__file__).resolve().parent / "older_browser.js", copy / "older-browser.js")
+    index = (copy / "index.html").read_text(encoding="utf-8")
+    index = index.replace('<meta charset="utf-8">', '<meta charset="utf-8">\n<script src="older-browser.js"></script>', 1)
+    (copy / "index.html").write_text(index, encoding="utf-8")
+    sw = (copy / "sw.js").read_text(encoding="utf-8")
+    digest = hashlib.sha256(index.encode()).hexdigest()
+    (copy / "sw.js").write_text(re.sub(r'\["\./", "[0-9a-f]+"\]', f'["./", "{digest}"]', sw), encoding="utf-8")
+    return copy
+
+
+def older(page, url):
+    page.open(url)
+    expect(page.js(OLDER_LACKS), "the page sees none of what the oldest browsers lack")
+    keyboard(page, url, None)
+    touch(page, url, 320, 568, None)
+    touch(page, url, 768, 1024, None)
+    random_session(page, url, None)
+
+
+# ---- The text's size -------------------------------------------------------------------------
+
+# WCAG 1.4.12's text spacing, as a user's style sheet applies it.
+TEXT_SPACING = """(() => { const style = document.createElement('style');
+    style.textContent = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
+        + ' word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+    document.head.append(style); return true; })()"""
+
+# Where a window shown differs from the program's description of it: its client area's size and
+# each control's place and size, in CSS pixels, against the description's pixels. A control with
+# a caption may be larger only where the caption would not fit in the program's size (this
+# machine's fonts are not the desktop's), and then just as large as the caption needs.
+LAYOUT_DIFFERENCES = """(name => {
+    const window = JSON.parse(document.getElementById('zav-windows').textContent).windows.find(w => w.name === name);
+    const client = document.querySelector(`#${name} .client`).getBoundingClientRect();
+    const found = [];
+    const differs = (what, shown, described) => {
+        if (described !== undefined && described !== 0 && shown !== described) found.push(`${what} ${shown} for ${described}`);
+    };
+    differs(`${name}'s client width`, client.width, window.width);
+    differs(`${name}'s client height`, client.height, window.height);
+    for (const control of window.controls) {
+        const box = document.querySelector(`#${name} .client > [data-name="${control.name}"],`
+                                           + ` #${name} .client > * > [data-name="${control.name}"]`);
+        const positioned = box.parentElement.classList.contains('client') ? box : box.parentElement;
+        const placed = positioned.getBoundingClientRect();
+        differs(`${control.name}'s x`, placed.left - client.left, control.x);
+        differs(`${control.name}'s y`, placed.top - client.top, control.y);
+        const needs = (length, scroll, client) => {
+            if (!control[length]) return control[length];
+            const kept = positioned.style[length];
+            positioned.style[length] = `${control[length]}px`;
+            const more = positioned[scroll] > positioned[client];
+            positioned.style[length] = kept;
+            return more ? placed[length] : control[length];
+        };
+        differs(`${control.name}'s width`, placed.width, needs('width', 'scrollWidth', 'clientWidth'));
+        differs(`${control.name}'s height`, placed.height, needs('height', 'scrollHeight', 'clientHeight'));
+    }
+    return found; })"""
+
+# What is cut in the windows shown: each text whose content overflows its box, each control
+# outside its client area, the page scrolling sideways.
+CUT = """(() => {
+    const found = [];
+    const named = e => e.dataset.name || e.id || e.textContent.trim().slice(0, 30) || e.tagName;
+    for (const box of document.querySelectorAll('.title-bar h1, .title-bar h2, [role=menuitem], .label,'
+                                                + ' .client label, .client button, .status-bar')) {
+        if (!box.getClientRects().length) continue;
+        if (box.scrollWidth > box.clientWidth || box.scrollHeight > box.clientHeight) {
+            found.push(`${named(box)} (${box.scrollWidth} x ${box.scrollHeight} in ${box.clientWidth} x ${box.clientHeight})`);
+        }
+    }
+    for (const client of document.querySelectorAll('.client')) {
+        if (!client.getClientRects().length) continue;
+        const area = client.getBoundingClientRect();
+        for (const control of client.children) {
+            const r = control.getBoundingClientRect();
+            if (r.width && (r.left < area.left - 0.5 || r.top < area.top - 0.5 || r.right > area.right + 0.5
+                            || r.bottom > area.bottom + 0.5)) found.push(`${named(control)} outside its window`);
+        }
+    }
+    if (document.documentElement.scrollWidth > innerWidth) found.push('the page scrolls sideways');
+    return found; })()"""
+
+
+def nothing_cut(page, what):
+    """Every window and menu shown in turn, checked for anything cut."""
+    browser = page.browser
+    cut = page.js(CUT)
+    for menu in ("Fichier1", "Rsoudre1", "RsoudreCarrmagique1", "Aide1"):
+        page.js(f"document.getElementById('{menu}').click() ?? true")
+        cut += page.js(CUT)
+        browser.key("Escape")
+        browser.key("Escape")
+    for keys, dialog in (("fc", "Form3"), ("aa", "Form2")):
+        browser.key(keys[0], ALT)
+        browser.key(keys[1])
+        if dialog == "Form2":
+            browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
+        cut += [f"{dialog}: {c}" for c in page.js(CUT)]
+        browser.key("Enter")
+        expect(not page.dialog_open(dialog), f"{what}: {dialog} closed by Enter on OK")
+    expect(not cut, f"{what}: every caption, menu item, label and status text whole, nothing cut ({cut})")
+
+
+def run_first_command(page, url):
+    page.open(url)
+    page.browser.key("s", ALT)
+    page.browser.key("m")
+    expect(page.done(), "a command run, the results and the status shown")
+
+
+def text_size(page, url):
+    browser = page.browser
+    run_first_command(page, url)
+    ids = page.js("[...document.querySelectorAll('[id]')].map(e => e.id)")
+    twice = sorted({i for i in ids if ids.count(i) > 1})
+    expect(not twice, f"no id twice in the document ({len(ids)} ids; twice: {twice})")
+    # The document as the browser built it, checked against the HTML standard's rules.
+    html = page.js("'<!DOCTYPE html>\\n' + document.documentElement.outerHTML")
+    checked = subprocess.run(["node", str(Path(__file__).resolve().parent / "valid_html.js")], input=html, text=True,
+                             capture_output=True, timeout=60)
+    expect(checked.returncode == 0, f"the document valid HTML, as html-validate reads the standard "
+                                    f"({(checked.stdout + checked.stderr).strip() or 'no error'})")
+    differences = page.js(f"{LAYOUT_DIFFERENCES}('Form1')")
+    for keys, dialog in (("fc", "Form3"), ("aa", "Form2")):
+        browser.key(keys[0], ALT)
+        browser.key(keys[1])
+        differences += page.js(f"{LAYOUT_DIFFERENCES}('{dialog}')")
+        browser.key("Enter")
+    expect(not differences, f"at the default text size, every window and control at the program's size and place "
+                            f"({differences})")
+    page.js(TEXT_SPACING)
+    nothing_cut(page, "with WCAG's text spacing")
+
+
+def larger_text(page, url):
+    run_first_command(page, url)
+    width = page.js("document.querySelector('#Form1 .client').getBoundingClientRect().width")
+    expect(width >= 2 * 373, f"with a larger text, the main window grown with it ({width:.0f} CSS pixels wide)")
+    nothing_cut(page, "with a larger text")
+    page.js(TEXT_SPACING)
+    nothing_cut(page, "with a larger text and WCAG's text spacing")
 
 
 def run_every_command(page, what):
@@ -697,7 +878,7 @@ def random_session(page, url, _):
             "F10", "a", "c", "f", "m", "o", "q", "r", "s", "u", "x", '"']
     targets = ["#Fichier1", "#Rsoudre1", "#RsoudreCarrmagique1", "#Aide1", "#Contraintes1", "#Mthode11", "#Mthode21",
                "#Mthode31", "#Rsoudreleproblme1", "#RsolutionavecuneoptimisationMAX1", "#Uneseullesoultion1",
-               "#Aproposde1", "#CheckBox1", "#Form3 #Button1", "#Form2 #Button1", "#Form3 .close", "#Memo1"]
+               "#Aproposde1", "#Form3-CheckBox1", "#Form3-Button1", "#Form2-Button1", "#Form3 .close", "#Form1-Memo1"]
     done = True
     for step in range(SESSION_STEPS):
         roll = chooser.random()
@@ -712,11 +893,11 @@ def random_session(page, url, _):
             browser.modifier_alone("Alt")
         else:
             what = chooser.choice(targets)
-            if page.js(f"(() => {{ const e = document.querySelector({what!r}); return e !== null && e.checkVisibility(); }})()"):
+            if page.js(f"(() => {{ const e = document.querySelector({what!r}); return e !== null && e.getClientRects().length > 0; }})()"):
                 browser.tap(*page.centre(what))
             else:
                 what += " (hidden)"
-        state = page.js("document.getElementById('Form1') === null ? null : document.getElementById('Memo1').value")
+        state = page.js("document.getElementById('Form1') === null ? null : document.getElementById('Form1-Memo1').value")
         if state is None:  # Quitter: the page is closed, as a user would see; open it again
             page.open(url)
             continue
@@ -755,7 +936,8 @@ def random_session(page, url, _):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "failure"])
+    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "failure", "older",
+                                         "text-size"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
@@ -766,7 +948,8 @@ def main():
         fail(str(error))
         verdict(f"{arguments.engine} {arguments.mode}")
     page = Page(browser, arguments.references)
-    servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(arguments.page)]
+    served = older_copy(arguments.page) if arguments.mode == "older" else arguments.page
+    servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(served)]
     modes = {
         "offline": lambda: offline(page, arguments.page),
         "failure": lambda: failure(page, arguments.page),
@@ -774,8 +957,19 @@ def main():
         "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
         "random": lambda: random_session(page, servers[0].url, None),
+        "older": lambda: older(page, servers[0].url),
+        "text-size": lambda: text_size(page, servers[0].url),
     }
-    run_mode(browser, servers, modes[arguments.mode])
+    try:
+        run_mode(browser, servers, modes[arguments.mode])
+        if arguments.mode == "text-size":
+            browser = start_browser(arguments.engine, larger_text=True)
+            page = Page(browser, arguments.references)
+            servers = [StaticServer(served)]
+            run_mode(browser, servers, lambda: larger_text(page, servers[0].url))
+    finally:
+        if served != arguments.page:
+            shutil.rmtree(served.parent, ignore_errors=True)
     verdict(f"{arguments.engine} {arguments.mode}")
 
 if __name__ == "__main__":

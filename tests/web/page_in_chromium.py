@@ -184,7 +184,7 @@ def screen_reader(page, url, _):
 
     browser.key("a", ALT)
     browser.key("a")
-    page.browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+    page.browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
     nodes = ax_nodes(browser)
     about = find(nodes, "dialog", ABOUT)
     expect(about is not None and about["properties"].get("modal") is True, "the About box: modal, named by its caption")
@@ -261,7 +261,7 @@ def axe(page, url, axe_script):
     check("letters may repeat")
     browser.key("a", ALT)
     browser.key("a")
-    page.browser.wait_for("the title picture", "document.querySelector('#Image1 img').complete")
+    page.browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
     check("the About box open")
     browser.key("Escape")
     browser.key("f", ALT)

@@ -96,7 +96,8 @@ class Firefox(ProtocolClient, WebDriverPage):
     engine = "firefox"
     browser_name = "Firefox"
 
-    def __init__(self):
+    def __init__(self, user_prefs=None):
+        """USER_PREFS: more of Firefox's preferences, as a user would set them (a text size)."""
         import websocket  # Debian's python3-websocket
         self.profile = tempfile.mkdtemp(prefix="zav-firefox-")
         # No first-run pages, no updates, no reaching out to the network.
@@ -107,7 +108,7 @@ class Firefox(ProtocolClient, WebDriverPage):
                  "remote.prefs.recommended": True, "ui.key.menuAccessKeyFocuses": True,
                  # A headless window never has the system's focus: without this, focus and blur
                  # events would not fire at all, as they do in a window a person works in.
-                 "focusmanager.testmode": True}
+                 "focusmanager.testmode": True, **(user_prefs or {})}
         with open(os.path.join(self.profile, "user.js"), "w") as user:
             for name, value in prefs.items():
                 user.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
@@ -243,7 +244,8 @@ class WebKit(WebDriverPage):
     engine = "webkit"
     MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-    def __init__(self):
+    def __init__(self, settings=None):
+        """SETTINGS: more of WebKit's settings, as a user would set them (a text size), by name."""
         self.x_server = XServer()
         self.home = tempfile.mkdtemp(prefix="zav-webkit-")
         port = free_port()
@@ -257,8 +259,14 @@ class WebKit(WebDriverPage):
                                         stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT)
         self.base = f"http://127.0.0.1:{port}"
         wait_until("WebKitWebDriver ready", 30, self._ready, interval=0.2)
+        arguments = ["--automation"]
+        if settings:
+            config = os.path.join(self.home, "minibrowser.ini")
+            with open(config, "w") as keys:
+                keys.write("[websettings]\n" + "".join(f"{name}={value}\n" for name, value in settings.items()))
+            arguments.append(f"--config={config}")
         capabilities = {"browserName": "MiniBrowser", "webkitgtk:browserOptions": {
-            "binary": self.MINIBROWSER, "args": ["--automation"]}}
+            "binary": self.MINIBROWSER, "args": arguments}}
         session = self._request("POST", "/session", {"capabilities": {"alwaysMatch": capabilities}}, timeout=90)
         self.session = f"/session/{session['sessionId']}"
         self.touch_checked = False
