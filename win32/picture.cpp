@@ -1,0 +1,113 @@
+#include "picture.h"
+
+#include "dpi.h"
+#include "resources.h"
+
+#include <wincodec.h>
+
+#include <utility>
+
+namespace {
+
+// The picture's own size at 96 DPI.
+constexpr int PictureWidth = 277;
+constexpr int PictureHeight = 244;
+
+template <typename Interface>
+class ComPointer {
+public:
+    ComPointer() = default;
+    ComPointer(const ComPointer&) = delete;
+    ComPointer& operator=(const ComPointer&) = delete;
+    ~ComPointer()
+    {
+        if (pointer_) {
+            pointer_->Release();
+        }
+    }
+    Interface* operator->() const { return pointer_; }
+    Interface* Get() const { return pointer_; }
+    Interface** Out() { return &pointer_; }
+    explicit operator bool() const { return pointer_ != nullptr; }
+
+private:
+    Interface* pointer_ = nullptr;
+};
+
+std::pair<BYTE*, DWORD> Resource(int id)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!found) {
+        return {nullptr, 0};
+    }
+    return {static_cast<BYTE*>(LockResource(LoadResource(instance, found))), SizeofResource(instance, found)};
+}
+
+// The PNG decoded and scaled to width × height, as a bitmap GDI draws; none when Windows
+// cannot decode it.
+HBITMAP Decode(int id, UINT width, UINT height)
+{
+    const auto [data, size] = Resource(id);
+    ComPointer<IWICImagingFactory> factory;
+    ComPointer<IWICStream> stream;
+    ComPointer<IWICBitmapDecoder> decoder;
+    ComPointer<IWICBitmapFrameDecode> frame;
+    ComPointer<IWICBitmapScaler> scaler;
+    ComPointer<IWICFormatConverter> converter;
+    if (!data || FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_PPV_ARGS(factory.Out()))) ||
+        FAILED(factory->CreateStream(stream.Out())) || FAILED(stream->InitializeFromMemory(data, size)) ||
+        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                                decoder.Out())) ||
+        FAILED(decoder->GetFrame(0, frame.Out())) || FAILED(factory->CreateBitmapScaler(scaler.Out())) ||
+        FAILED(scaler->Initialize(frame.Get(), width, height, WICBitmapInterpolationModeFant)) ||
+        FAILED(factory->CreateFormatConverter(converter.Out())) ||
+        FAILED(converter->Initialize(scaler.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom))) {
+        return nullptr;
+    }
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = static_cast<LONG>(width);
+    format.bmiHeader.biHeight = -static_cast<LONG>(height); // from the top row down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap && FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
+} // namespace
+
+TitlePicture::~TitlePicture()
+{
+    if (bitmap_) {
+        DeleteObject(bitmap_);
+    }
+}
+
+void TitlePicture::Draw(HDC target, const RECT& area, UINT dpi)
+{
+    if (dpi != dpi_) {
+        if (bitmap_) {
+            DeleteObject(bitmap_);
+        }
+        const int id = dpi >= BaseDpi * 3 / 2 ? TitlePicture2xId : TitlePictureId;
+        bitmap_ = Decode(id, static_cast<UINT>(Scaled(PictureWidth, dpi)), static_cast<UINT>(Scaled(PictureHeight, dpi)));
+        dpi_ = dpi;
+    }
+    if (!bitmap_) {
+        return;
+    }
+    HDC source = CreateCompatibleDC(target);
+    const HGDIOBJ previous = SelectObject(source, bitmap_);
+    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, source, 0, 0, SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
+}
