@@ -3,6 +3,8 @@
 #include "dpi.h"
 #include "resources.h"
 
+// The imaging component's ids defined here, rather than a library of every id Windows has.
+#include <initguid.h>
 #include <wincodec.h>
 
 #include <utility>
