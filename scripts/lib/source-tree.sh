@@ -51,11 +51,37 @@ unpack_source_package() { # .dsc, folder
         echo "$2/zav-$zav_version"
 }
 
-# SOURCE_DATE_EPOCH goes into what Qt's resource compiler and the Windows linker make, and a build
-# does not see it change: when it has since the last build in FOLDER, those are made anew.
+# SOURCE_DATE_EPOCH goes into the header the Windows linker writes, and a build does not see it
+# change: when it has since the last build in FOLDER, the executables are linked anew.
 renew_dated_outputs() { # build folder
     mkdir -p "$1"
     [ "$(cat "$1/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ] || return 0
-    find "$1" \( -name '*.exe' -o -path '*/.qt/rcc/qrc_*.cpp' ! -name '*_init.cpp' \) -delete
+    find "$1" -name '*.exe' -delete
     echo "$SOURCE_DATE_EPOCH" >"$1/source-date-epoch"
+}
+
+files_under() { # folder: its files' paths within it, one a line, in byte order
+    (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+}
+
+# What was built from this checkout into FIRST, built again without the tests from the source
+# package beside it (FIRST/zav_VERSION.dsc), unpacked in a folder of another name and depth, must
+# be the same bytes: so that the source package is the whole source. BUILD is a command run as
+# `BUILD SOURCE_TREE OUTPUT_FOLDER`, which builds from SOURCE_TREE into OUTPUT_FOLDER; the files
+# compared are the FILEs named, or, with none named, every file of FIRST, and OUTPUT_FOLDER must
+# hold no other.
+same_bytes_from_source_package() { # first outputs, build command, [file...]
+    local first=$1 build=$2 again source_tree output
+    shift 2
+    again=$first-again/in/another/folder
+    output=$again/build
+    source_tree=$(unpack_source_package "$first/zav_$zav_version.dsc" "$again") ||
+        { echo "FAIL: cannot unpack $first/zav_$zav_version.dsc"; return 1; }
+    "$build" "$source_tree" "$output" || { echo "FAIL: the build from the source package in $source_tree failed"; return 1; }
+    local files=("$@")
+    if [ ${#files[@]} -eq 0 ]; then
+        mapfile -t files < <(files_under "$first")
+        [ "$(files_under "$output")" = "$(files_under "$first")" ] || { echo "FAIL: $output does not hold the files of $first"; return 1; }
+    fi
+    bash "$source_tree_root/tests/same_bytes.sh" "$first" "$output" "${files[@]}"
 }
