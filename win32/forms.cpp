@@ -113,12 +113,21 @@ void LayOut(Form& form, UINT dpi)
     for (HFONT font : previous) {
         DeleteObject(font);
     }
-    const RECT frame = FrameAround(Scaled(window.ClientWidth, dpi), Scaled(window.ClientHeight, dpi),
-                                   static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_STYLE)),
+    const int width = Scaled(window.ClientWidth, dpi);
+    const int height = Scaled(window.ClientHeight, dpi);
+    const RECT frame = FrameAround(width, height, static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_STYLE)),
                                    static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_EXSTYLE)),
                                    GetMenu(form.Handle) != nullptr, dpi);
-    SetWindowPos(form.Handle, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE outer{frame.right - frame.left, frame.bottom - frame.top};
+    SetWindowPos(form.Handle, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame is not drawn at the window's DPI (Windows 7, or a menu bar on two lines),
+    // the client area is made right by what it lacks.
+    RECT client;
+    GetClientRect(form.Handle, &client);
+    if (client.right != width || client.bottom != height) {
+        outer = {outer.cx + width - client.right, outer.cy + height - client.bottom};
+        SetWindowPos(form.Handle, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void Centre(const Form& form)

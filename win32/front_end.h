@@ -21,7 +21,7 @@ public:
     // Shows the main window and runs the message loop until it closes; returns the exit code.
     int Run();
 
-    const Form& FormOf(WindowId window) const { return forms_[Index(window)]; }
+    HWND Handle(WindowId window) const { return forms_[Index(window)].Handle; }
 
     ResultsArea& Results() override { return results_; }
     void Redraw() override;
