@@ -95,7 +95,8 @@ void CreateForm(Form& form, WindowId id, HWND owner, HMENU menu, void* param)
                                   CW_USEDEFAULT, 0, 0, owner, menu, GetModuleHandleW(nullptr), param);
     form.Controls.assign(window.Controls.size(), nullptr);
     for (const std::size_t index : CreationOrder(window)) {
-        form.Controls[index] = MakeControl(form.Handle, window.Controls[index], FirstControlId + static_cast<int>(index));
+        const int id = FirstControlId + static_cast<int>(index);
+        form.Controls[index] = MakeControl(form.Handle, window.Controls[index], id);
     }
     LayOut(form, WindowDpi(form.Handle));
 }

@@ -47,8 +47,9 @@ void Win32FrontEnd::Redraw()
     SendMessageW(FormOf(WindowId::Form3).Control("CheckBox1"), BM_SETCHECK,
                  core_.AllDifferentChecked() ? BST_CHECKED : BST_UNCHECKED, 0);
     if (core_.SearchRunning()) {
-        // The search takes no message until it ends: what it starts with is painted now.
-        UpdateWindow(main.Handle);
+        // The search takes no message until it ends: what it starts with is painted now, the
+        // status bar and the results area included.
+        RedrawWindow(main.Handle, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 }
 

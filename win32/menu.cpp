@@ -47,7 +47,8 @@ void ShowMenuState(HWND window, const ProgramCore& core)
     for (const MenuText& menu : MainMenu()) {
         EnableMenuItem(bar, position++, MF_BYPOSITION | (core.MenuEnabled(menu.Id) ? MF_ENABLED : MF_GRAYED));
         for (const MenuItemText& item : menu.Items) {
-            EnableMenuItem(bar, CommandId(item.Id), MF_BYCOMMAND | (core.ItemEnabled(item.Id) ? MF_ENABLED : MF_GRAYED));
+            const UINT state = core.ItemEnabled(item.Id) ? MF_ENABLED : MF_GRAYED;
+            EnableMenuItem(bar, CommandId(item.Id), MF_BYCOMMAND | state);
         }
     }
     DrawMenuBar(window);

@@ -6,6 +6,7 @@
 // The imaging component's ids defined here, rather than a library of every id Windows has.
 #include <initguid.h>
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include <utility>
 
@@ -15,31 +16,10 @@ namespace {
 constexpr int PictureWidth = 277;
 constexpr int PictureHeight = 244;
 
-template <typename Interface>
-class ComPointer {
-public:
-    ComPointer() = default;
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
-    ~ComPointer()
-    {
-        if (pointer_) {
-            pointer_->Release();
-        }
-    }
-    Interface* operator->() const { return pointer_; }
-    Interface* Get() const { return pointer_; }
-    Interface** Out() { return &pointer_; }
-    explicit operator bool() const { return pointer_ != nullptr; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
 std::pair<BYTE*, DWORD> Resource(int id)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), RT_RCDATA);
     if (!found) {
         return {nullptr, 0};
     }
@@ -51,20 +31,22 @@ std::pair<BYTE*, DWORD> Resource(int id)
 HBITMAP Decode(int id, UINT width, UINT height)
 {
     const auto [data, size] = Resource(id);
-    ComPointer<IWICImagingFactory> factory;
-    ComPointer<IWICStream> stream;
-    ComPointer<IWICBitmapDecoder> decoder;
-    ComPointer<IWICBitmapFrameDecode> frame;
-    ComPointer<IWICBitmapScaler> scaler;
-    ComPointer<IWICFormatConverter> converter;
+    using Microsoft::WRL::ComPtr;
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICBitmapScaler> scaler;
+    ComPtr<IWICFormatConverter> converter;
     if (!data || FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                         IID_PPV_ARGS(factory.Out()))) ||
-        FAILED(factory->CreateStream(stream.Out())) || FAILED(stream->InitializeFromMemory(data, size)) ||
+                                         IID_PPV_ARGS(factory.GetAddressOf()))) ||
+        FAILED(factory->CreateStream(stream.GetAddressOf())) || FAILED(stream->InitializeFromMemory(data, size)) ||
         FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                                decoder.Out())) ||
-        FAILED(decoder->GetFrame(0, frame.Out())) || FAILED(factory->CreateBitmapScaler(scaler.Out())) ||
+                                                decoder.GetAddressOf())) ||
+        FAILED(decoder->GetFrame(0, frame.GetAddressOf())) ||
+        FAILED(factory->CreateBitmapScaler(scaler.GetAddressOf())) ||
         FAILED(scaler->Initialize(frame.Get(), width, height, WICBitmapInterpolationModeFant)) ||
-        FAILED(factory->CreateFormatConverter(converter.Out())) ||
+        FAILED(factory->CreateFormatConverter(converter.GetAddressOf())) ||
         FAILED(converter->Initialize(scaler.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                      WICBitmapPaletteTypeCustom))) {
         return nullptr;
@@ -100,8 +82,10 @@ void TitlePicture::Draw(HDC target, const RECT& area, UINT dpi)
         if (bitmap_) {
             DeleteObject(bitmap_);
         }
-        const int id = dpi >= BaseDpi * 3 / 2 ? TitlePicture2xId : TitlePictureId;
-        bitmap_ = Decode(id, static_cast<UINT>(Scaled(PictureWidth, dpi)), static_cast<UINT>(Scaled(PictureHeight, dpi)));
+        // Above 100 % the double-size artwork made smaller stays sharper than the other made larger.
+        const int id = dpi > BaseDpi ? TitlePicture2xId : TitlePictureId;
+        const auto width = static_cast<UINT>(Scaled(PictureWidth, dpi));
+        bitmap_ = Decode(id, width, static_cast<UINT>(Scaled(PictureHeight, dpi)));
         dpi_ = dpi;
     }
     if (!bitmap_) {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 // The About box's title picture, kept in zav.exe as PNG and decoded by Windows's imaging
-// component. At 150 % and above it is made from the double-size artwork, so that it stays sharp.
+// component. Above 100 % it is made from the double-size artwork, so that it stays sharp.
 class TitlePicture {
 public:
     TitlePicture() = default;

@@ -66,7 +66,8 @@ void CheckWindow(HWND form, const WindowText& window, UINT dpi)
 {
     RECT client{};
     GetClientRect(form, &client);
-    if (!Near(client.right, Scaled(window.ClientWidth, dpi)) || !Near(client.bottom, Scaled(window.ClientHeight, dpi))) {
+    const bool wide = Near(client.right, Scaled(window.ClientWidth, dpi));
+    if (!wide || !Near(client.bottom, Scaled(window.ClientHeight, dpi))) {
         Fail(std::string(window.Name) + " at " + std::to_string(dpi) + " DPI: client area " +
              std::to_string(client.right) + " x " + std::to_string(client.bottom));
     }
