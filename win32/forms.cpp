@@ -51,13 +51,7 @@ Form::~Form()
 
 HWND Form::Control(std::string_view name) const
 {
-    const auto& controls = Text().Controls;
-    for (std::size_t index = 0; index < controls.size(); ++index) {
-        if (controls[index].Name == name) {
-            return Controls[index];
-        }
-    }
-    return nullptr;
+    return Controls[static_cast<std::size_t>(&::Control(Id, name) - Text().Controls.data())];
 }
 
 std::optional<std::size_t> Form::ControlIndex(HWND control) const
