@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Takes the pictures of zav.exe in docs/windows.md as Windows 10 and Windows 11 show it: for
-# each look (Windows 10 light, Windows 11 light and dark, each at 100 % and 150 % display
-# scaling), starts zav.exe under Wine in a private X server, runs "Send+More=Money" -> MAX, and
-# saves the main window, the constraints dialog and the About box into OUTPUT_DIR as
-# windows-LOOK-{main-window,constraints-dialog,about-box}.png (LOOK: win10-light-100, ...).
+# Takes the pictures of zav.exe in docs/windows.md: at 100 % and 150 % display scaling, starts
+# zav.exe under Wine (set to report Windows 11) in a private X server, runs "Send+More=Money" ->
+# MAX, and saves the main window, the constraints dialog and the About box into OUTPUT_DIR as
+# windows-SCALE-{main-window,constraints-dialog,about-box}.png (SCALE: 100 or 150).
 #   bash tests/windows/take_pictures.sh BUILD_DIR OUTPUT_DIR
 # Wine's prefix is the build's, which its zav_wine_prefix test makes (scripts/windows.sh). On an
 # older Debian this runs in the Debian 13 root, where that build's Wine is.
@@ -50,11 +49,9 @@ end_program() {
 trap end_program EXIT
 
 copied=$(mktemp)
-mapfile -t looks < <(wine_looks)
-for look in "${looks[@]}"; do
-    read -r version mode dpi <<<"$look"
-    name="windows-$version-$mode-$((dpi * 100 / 96))"
-    wine_present_as "$version" "$mode" "$dpi" || { echo "FAIL: Wine could not be set to $look" >&2; exit 1; }
+for dpi in 96 144; do
+    name="windows-$((dpi * 100 / 96))"
+    wine_present_as win11 light "$dpi" || { echo "FAIL: Wine could not be set to $dpi dots per inch" >&2; exit 1; }
     "$ZAV_WINE_RUN" "$build/zav.exe" &
     app=$!
     window=$(wait_for_main_window) || exit 1

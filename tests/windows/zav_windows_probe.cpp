@@ -1,0 +1,417 @@
+// Looks at zav.exe's windows from another process, with Win32 calls only, and says what they
+// really are against what the program core describes: the tests drive the program with keys
+// and ask this what came of them.
+//   zav_windows_probe version                  what Windows the program is told it runs on
+//   zav_windows_probe layout FORM              the window's frame, client size, and every control's
+//                                              place, size and caption, scaled to its DPI
+//   zav_windows_probe colours                  the results area's colours against the system's
+//   zav_windows_probe focus FORM               which control has the keyboard
+//   zav_windows_probe state FORM CONTROL       checked or not, enabled or not, shown or not
+//   zav_windows_probe text FORM CONTROL        the control's text
+//   zav_windows_probe shown FORM               whether the window is shown
+//   zav_windows_probe enabled FORM             whether the window takes input
+//   zav_windows_probe close FORM               what a click on the title bar's close button does
+// FORM is Form1, Form2 or Form3. A check that fails prints a FAIL line and ends with status 1.
+#include "window_texts.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int failures = 0;
+
+void Fail(const std::string& what)
+{
+    std::printf("FAIL: %s\n", what.c_str());
+    ++failures;
+}
+
+std::wstring Wide(std::string_view text)
+{
+    std::wstring wide(text.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                           static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(length));
+    return wide;
+}
+
+std::string Narrow(std::wstring_view text)
+{
+    std::string narrow(text.size() * 3, '\0');
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                                           static_cast<int>(narrow.size()), nullptr, nullptr);
+    narrow.resize(static_cast<std::size_t>(length));
+    return narrow;
+}
+
+std::wstring WindowString(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+WindowId FormNamed(std::string_view name)
+{
+    for (const WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3}) {
+        if (Window(id).Name == name) {
+            return id;
+        }
+    }
+    std::printf("FAIL: no window is named %.*s\n", static_cast<int>(name.size()), name.data());
+    std::exit(2);
+}
+
+HWND FindForm(WindowId id)
+{
+    const HWND window = FindWindowW(nullptr, Wide(Window(id).Caption).c_str());
+    if (window == nullptr) {
+        std::printf("FAIL: no window captioned \"%.*s\"\n", static_cast<int>(Window(id).Caption.size()),
+                    Window(id).Caption.data());
+        std::exit(1);
+    }
+    return window;
+}
+
+// Controls carry their place in the description as their id, from 100.
+constexpr int FirstControlId = 100;
+
+HWND FindControl(HWND form, WindowId id, std::string_view name)
+{
+    const auto& controls = Window(id).Controls;
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        if (controls[index].Name == name) {
+            if (const HWND control = GetDlgItem(form, FirstControlId + static_cast<int>(index))) {
+                return control;
+            }
+            break;
+        }
+    }
+    std::printf("FAIL: %.*s has no control %.*s\n", static_cast<int>(Window(id).Name.size()), Window(id).Name.data(),
+                static_cast<int>(name.size()), name.data());
+    std::exit(1);
+}
+
+// The DPI the window is drawn at: its own where Windows says (Windows 10 and later), else the
+// system's, which is every window's on older Windows.
+UINT DpiOf(HWND window)
+{
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    if (const auto getDpi = reinterpret_cast<GetDpiForWindowFunction>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")))) {
+        return getDpi(window);
+    }
+    const HDC screen = GetDC(nullptr);
+    const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// This process sees every window's true pixels, as a program aware of each monitor's DPI does.
+void BecomeDpiAware()
+{
+    using SetContextFunction = BOOL(WINAPI*)(HANDLE);
+    if (const auto setContext = reinterpret_cast<SetContextFunction>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")))) {
+        if (setContext(reinterpret_cast<HANDLE>(-4))) { // per monitor, version 2
+            return;
+        }
+    }
+    SetProcessDPIAware();
+}
+
+int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+
+// Within a pixel: the front end may round each edge or each size.
+bool Near(long actual, int expected) { return std::labs(actual - expected) <= 1; }
+
+RECT ClientRectOf(HWND control, HWND form)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::string Describe(const RECT& rect)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "(%ld, %ld), %ld x %ld", rect.left, rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top);
+    return text;
+}
+
+// The first of the core's families this Windows has, as the front end asks for them.
+std::wstring InstalledFamily(const FontText& font)
+{
+    const HDC screen = GetDC(nullptr);
+    std::wstring found;
+    for (const std::string_view family : FontFamilies(font)) {
+        LOGFONTW wanted{};
+        wanted.lfCharSet = DEFAULT_CHARSET;
+        const std::wstring name = Wide(family);
+        wcsncpy(wanted.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+        bool exists = false;
+        EnumFontFamiliesExW(
+            screen, &wanted,
+            [](const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM exists) -> int {
+                // A bitmap face has no size but its own: the front end passes over it.
+                if ((type & (TRUETYPE_FONTTYPE | DEVICE_FONTTYPE)) != 0 || (type & RASTER_FONTTYPE) == 0) {
+                    *reinterpret_cast<bool*>(exists) = true;
+                }
+                return 1;
+            },
+            reinterpret_cast<LPARAM>(&exists), 0);
+        if (exists) {
+            found = name;
+            break;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The extent of a caption drawn in the control's font at dpi, "&" taken as Windows takes it
+// (an access key), except in labels, which show it.
+SIZE CaptionExtent(const ControlText& control, std::wstring_view caption, UINT dpi)
+{
+    LOGFONTW logical{};
+    logical.lfHeight = -Scaled(control.Font.PixelSize, dpi);
+    logical.lfWeight = control.Font.Bold ? FW_BOLD : FW_NORMAL;
+    logical.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring family = InstalledFamily(control.Font);
+    wcsncpy(logical.lfFaceName, family.c_str(), LF_FACESIZE - 1);
+    const HFONT font = CreateFontIndirectW(&logical);
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ before = SelectObject(screen, font);
+    RECT rect{0, 0, 0, 0};
+    const UINT prefix = control.Kind == ControlKind::Label ? DT_NOPREFIX : 0;
+    DrawTextW(screen, caption.data(), static_cast<int>(caption.size()), &rect, DT_CALCRECT | DT_SINGLELINE | prefix);
+    SelectObject(screen, before);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return {rect.right, rect.bottom};
+}
+
+void CheckCaptionFits(const ControlText& control, std::wstring_view caption, const RECT& rect, UINT dpi)
+{
+    if (caption.empty() || control.Kind == ControlKind::Picture) {
+        return;
+    }
+    const SIZE text = CaptionExtent(control, caption, dpi);
+    long room = rect.right - rect.left;
+    if (control.Kind == ControlKind::Button) {
+        room -= 2 * Scaled(3, dpi); // the button's edge and the focus rectangle
+    } else if (control.Kind == ControlKind::CheckBox) {
+        room -= Scaled(13 + 4, dpi); // the box and the gap after it
+    }
+    if (text.cx > room || text.cy > rect.bottom - rect.top) {
+        Fail(control.Name.data() + std::string(": its caption needs ") + std::to_string(text.cx) + " x " +
+             std::to_string(text.cy) + " pixels, it has " + std::to_string(room) + " x " +
+             std::to_string(rect.bottom - rect.top));
+    }
+}
+
+void CheckFrame(HWND form, const WindowText& text)
+{
+    const LONG style = GetWindowLongW(form, GWL_STYLE);
+    const bool minimize = (style & WS_MINIMIZEBOX) != 0;
+    if ((style & WS_SYSMENU) == 0 || (style & WS_CAPTION) != WS_CAPTION) {
+        Fail(std::string(text.Name) + " has no title bar with a system menu");
+    }
+    if ((style & (WS_MAXIMIZEBOX | WS_THICKFRAME)) != 0) {
+        Fail(std::string(text.Name) + " can be maximized or resized");
+    }
+    if (minimize != (text.Border == WindowBorder::Single)) {
+        Fail(std::string(text.Name) + (minimize ? " can" : " cannot") + " be minimized");
+    }
+}
+
+int Layout(WindowId id)
+{
+    const WindowText& text = Window(id);
+    const HWND form = FindForm(id);
+    const UINT dpi = DpiOf(form);
+    std::printf("%s at %u dots per inch\n", text.Name.data(), dpi);
+    CheckFrame(form, text);
+    RECT client{};
+    GetClientRect(form, &client);
+    if (!Near(client.right, Scaled(text.ClientWidth, dpi)) || !Near(client.bottom, Scaled(text.ClientHeight, dpi))) {
+        Fail(std::string(text.Name) + "'s client area is " + Describe(client) + ", not " +
+             std::to_string(Scaled(text.ClientWidth, dpi)) + " x " + std::to_string(Scaled(text.ClientHeight, dpi)));
+    }
+    if (WindowString(form) != Wide(text.Caption)) {
+        Fail(std::string(text.Name) + "'s caption reads \"" + Narrow(WindowString(form)) + "\"");
+    }
+    for (const ControlText& control : text.Controls) {
+        const HWND handle = FindControl(form, id, control.Name);
+        const RECT rect = ClientRectOf(handle, form);
+        const Rect& want = control.Geometry;
+        const bool placed = Near(rect.left, Scaled(want.X, dpi)) && Near(rect.top, Scaled(want.Y, dpi));
+        // A label is as large as its text: only its place is the description's.
+        const bool sized = want.Width == 0 ||
+                           (Near(rect.right - rect.left, Scaled(want.Width, dpi)) &&
+                            Near(rect.bottom - rect.top, Scaled(want.Height, dpi)));
+        std::printf("  %-10s %s\n", control.Name.data(), Describe(rect).c_str());
+        if (!placed || !sized) {
+            const RECT wanted{Scaled(want.X, dpi), Scaled(want.Y, dpi), Scaled(want.X + want.Width, dpi),
+                              Scaled(want.Y + want.Height, dpi)};
+            Fail(std::string(control.Name) + " is at " + Describe(rect) + ", not at " + Describe(wanted));
+        }
+        const std::wstring caption = WindowString(handle);
+        const bool shown = control.Kind == ControlKind::Button || control.Kind == ControlKind::CheckBox ||
+                           control.Kind == ControlKind::Label;
+        if (shown) {
+            if (caption != Wide(control.Caption)) {
+                Fail(std::string(control.Name) + "'s caption reads \"" + Narrow(caption) + "\"");
+            }
+            CheckCaptionFits(control, caption, rect, dpi);
+        }
+        const bool tabStop = (GetWindowLongW(handle, GWL_STYLE) & WS_TABSTOP) != 0;
+        if (tabStop != (control.TabOrder != NoTabStop) && !control.Fixed) {
+            Fail(std::string(control.Name) + (tabStop ? " is" : " is not") + " a tab stop");
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+COLORREF ScreenPixel(POINT point)
+{
+    const HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+std::string Hex(COLORREF colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return text;
+}
+
+// The results area is the system's window colour, as an editable text is, not the button face
+// Windows gives a read-only one; its text is the window text colour. Read from the screen, on
+// its right, past the end of its longest line, and along its text.
+int Colours()
+{
+    const HWND form = FindForm(WindowId::Form1);
+    const HWND memo = FindControl(form, WindowId::Form1, "Memo1");
+    if (!IsWindowVisible(memo)) {
+        Fail("the results area is not shown");
+        return 1;
+    }
+    RECT rect{};
+    GetClientRect(memo, &rect);
+    POINT empty{rect.right - Scaled(12, DpiOf(form)), rect.bottom / 2};
+    ClientToScreen(memo, &empty);
+    const COLORREF background = ScreenPixel(empty);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    std::printf("results area background %s; window colour %s, button face %s, window text %s\n",
+                Hex(background).c_str(), Hex(window).c_str(), Hex(GetSysColor(COLOR_BTNFACE)).c_str(),
+                Hex(GetSysColor(COLOR_WINDOWTEXT)).c_str());
+    if (background != window) {
+        Fail("the results area's background is " + Hex(background) + ", not the window colour " + Hex(window));
+    }
+    // The text: somewhere along the left of the lines, the window text colour.
+    bool text = false;
+    for (int y = 2; y < rect.bottom && !text; ++y) {
+        for (int x = 2; x < rect.right / 3 && !text; ++x) {
+            POINT point{x, y};
+            ClientToScreen(memo, &point);
+            text = ScreenPixel(point) == GetSysColor(COLOR_WINDOWTEXT);
+        }
+    }
+    if (!text) {
+        Fail("no pixel of the results area is in the window text colour");
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int Focus(WindowId id)
+{
+    const HWND form = FindForm(id);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) || info.hwndFocus == nullptr) {
+        std::printf("none\n");
+        return 0;
+    }
+    const auto& controls = Window(id).Controls;
+    const int index = GetDlgCtrlID(info.hwndFocus) - FirstControlId;
+    if (GetParent(info.hwndFocus) == form && index >= 0 && index < static_cast<int>(controls.size())) {
+        std::printf("%s\n", controls[static_cast<std::size_t>(index)].Name.data());
+    } else {
+        std::printf("%s\n", info.hwndFocus == form ? "the window" : "elsewhere");
+    }
+    return 0;
+}
+
+int State(WindowId id, std::string_view name)
+{
+    const HWND control = FindControl(FindForm(id), id, name);
+    const LRESULT check = SendMessageW(control, BM_GETCHECK, 0, 0);
+    std::printf("%s %s %s\n", check == BST_CHECKED ? "checked" : "unchecked",
+                IsWindowEnabled(control) ? "enabled" : "disabled", IsWindowVisible(control) ? "shown" : "hidden");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    BecomeDpiAware();
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "version") {
+        using RtlGetVersionFunction = LONG(WINAPI*)(OSVERSIONINFOW*);
+        const auto getVersion = reinterpret_cast<RtlGetVersionFunction>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+        OSVERSIONINFOW version{};
+        version.dwOSVersionInfoSize = sizeof version;
+        if (getVersion == nullptr || getVersion(&version) != 0) {
+            std::printf("FAIL: RtlGetVersion says nothing\n");
+            return 1;
+        }
+        std::printf("%lu.%lu.%lu\n", version.dwMajorVersion, version.dwMinorVersion, version.dwBuildNumber);
+        return 0;
+    }
+    if (command == "colours") {
+        return Colours();
+    }
+    if (argc > 2) {
+        const WindowId id = FormNamed(argv[2]);
+        if (command == "layout") {
+            return Layout(id);
+        }
+        if (command == "focus") {
+            return Focus(id);
+        }
+        if (command == "shown") {
+            std::printf("%s\n", IsWindowVisible(FindForm(id)) ? "shown" : "hidden");
+            return 0;
+        }
+        if (command == "enabled") {
+            std::printf("%s\n", IsWindowEnabled(FindForm(id)) ? "enabled" : "disabled");
+            return 0;
+        }
+        if (command == "close") {
+            PostMessageW(FindForm(id), WM_SYSCOMMAND, SC_CLOSE, 0);
+            return 0;
+        }
+        if (argc > 3 && command == "state") {
+            return State(id, argv[3]);
+        }
+        if (argc > 3 && command == "text") {
+            std::printf("%s\n", Narrow(WindowString(FindControl(FindForm(id), id, argv[3]))).c_str());
+            return 0;
+        }
+    }
+    std::printf("usage: zav_windows_probe version|colours|layout FORM|focus FORM|shown FORM|enabled FORM|close FORM|"
+                "state FORM CONTROL|text FORM CONTROL\n");
+    return 2;
+}
