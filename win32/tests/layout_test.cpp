@@ -84,6 +84,10 @@ int main()
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     Win32FrontEnd frontEnd;
+    if (!frontEnd.Handle(WindowId::Form1)) {
+        std::printf("FAIL: the windows could not be made (no display?)\n");
+        return 1;
+    }
     for (const WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3}) {
         const HWND form = frontEnd.Handle(id);
         const UINT startDpi = WindowDpi(form);
