@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessible_name.h"
 #include "dpi.h"
 #include "text.h"
 
@@ -45,12 +46,6 @@ HWND MakeControl(HWND form, const ControlText& control, int id)
     if (control.Fixed) {
         style |= WS_DISABLED;
     }
-    if (control.Kind == ControlKind::Text) {
-        // Screen readers name an EDIT by the label just before it among its window's children:
-        // a hidden one, since the band above the results stays empty.
-        CreateWindowExW(0, L"STATIC", Wide(ResultsName).c_str(), WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, form,
-                        nullptr, instance, nullptr);
-    }
     HWND handle = CreateWindowExW(controlClass.ExStyle, controlClass.Name, Wide(control.Caption).c_str(), style, 0,
                                   0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (control.Fixed) {
@@ -59,6 +54,8 @@ HWND MakeControl(HWND form, const ControlText& control, int id)
     if (control.Kind == ControlKind::Text) {
         // The default limit would cut the longest results silently.
         SendMessageW(handle, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+        // No label names the results: the band above them stays empty.
+        SetAccessibleName(handle, ResultsName);
     }
     if (control.Kind == ControlKind::StatusBar) {
         SendMessageW(handle, SB_SIMPLE, TRUE, 0);
