@@ -126,14 +126,24 @@ open_dialog() { # menu key, item key, form, caption pattern
 }
 
 # "&Résoudre le problème" is greyed at start: its key shows no results. Whatever it did has been
-# done once the About box, opened after it, shows.
+# done once the menu opened by the keys after it shows.
 open_menu "$window" alt+s || exit 1
 xdotool key r Escape Escape
 wait_for_menus_closed || exit 1
-about='^A propos de ZAV$'
-open_dialog alt+a a Form2 "$about"
+open_menu "$window" alt+f || exit 1
+xdotool key Escape Escape
+wait_for_menus_closed || exit 1
 [ "$(probe state Form1 Memo1)" = "unchecked enabled hidden" ] || { echo "FAIL: the greyed Résoudre le problème ran"; exit 1; }
 echo "at start, Résoudre le problème is greyed"
+
+run_command alt+s m send-more-max.txt "Send+More=Money -> MAX"
+check layout Form1 || exit 1
+# Read from the screen before any dialog has been shown: under Wine 10 with no window manager,
+# what a closed dialog had covered is not drawn again there.
+check colours || exit 1
+
+about='^A propos de ZAV$'
+open_dialog alt+a a Form2 "$about"
 check layout Form2 || exit 1
 wait_for "the focus in the About box" Button1 focus Form2 || exit 1
 xdotool key Return
@@ -143,9 +153,6 @@ xdotool key Escape
 wait_for "the About box after Escape" hidden shown Form2 || exit 1
 echo "About box: closed by Enter on OK and by Escape"
 
-run_command alt+s m send-more-max.txt "Send+More=Money -> MAX"
-check layout Form1 || exit 1
-check colours || exit 1
 run_command alt+s o send-more-max.txt "Send+More=Money -> MOY"
 run_command alt+s s send-more-max.txt "Send+More=Money -> sans optimisation"
 run_command alt+c m magic-moy.txt "Carré magique -> MAX"

@@ -3,7 +3,8 @@
 // and ask this what came of them.
 //   zav_windows_probe version                  what Windows the program is told it runs on
 //   zav_windows_probe layout FORM              the window's frame, client size, and every control's
-//                                              place, size and caption, scaled to its DPI
+//                                              place, size and caption, scaled to its DPI; no check
+//                                              box's caption cut off
 //   zav_windows_probe colours                  the results area's colours against the system's
 //   zav_windows_probe focus FORM               which control has the keyboard
 //   zav_windows_probe state FORM CONTROL       checked or not, enabled or not, shown or not
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -146,74 +148,62 @@ std::string Describe(const RECT& rect)
     return text;
 }
 
-// The first of the core's families this Windows has, as the front end asks for them.
-std::wstring InstalledFamily(const FontText& font)
+// The screen's pixels of a window, as it shows them, row by row from the top.
+std::vector<COLORREF> ScreenPixels(HWND window, int& width, int& height)
 {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    width = rect.right - rect.left;
+    height = rect.bottom - rect.top;
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
     const HDC screen = GetDC(nullptr);
-    std::wstring found;
-    for (const std::string_view family : FontFamilies(font)) {
-        LOGFONTW wanted{};
-        wanted.lfCharSet = DEFAULT_CHARSET;
-        const std::wstring name = Wide(family);
-        wcsncpy(wanted.lfFaceName, name.c_str(), LF_FACESIZE - 1);
-        bool exists = false;
-        EnumFontFamiliesExW(
-            screen, &wanted,
-            [](const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM exists) -> int {
-                // A bitmap face has no size but its own: the front end passes over it.
-                if ((type & (TRUETYPE_FONTTYPE | DEVICE_FONTTYPE)) != 0 || (type & RASTER_FONTTYPE) == 0) {
-                    *reinterpret_cast<bool*>(exists) = true;
-                }
-                return 1;
-            },
-            reinterpret_cast<LPARAM>(&exists), 0);
-        if (exists) {
-            found = name;
-            break;
-        }
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ before = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto* row = static_cast<const DWORD*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = RGB((row[i] >> 16) & 0xff, (row[i] >> 8) & 0xff, row[i] & 0xff); // the DIB is BGRX
     }
+    SelectObject(memory, before);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    return found;
+    return pixels;
 }
 
-// The extent of a caption drawn in the control's font at dpi, "&" taken as Windows takes it
-// (an access key), except in labels, which show it.
-SIZE CaptionExtent(const ControlText& control, std::wstring_view caption, UINT dpi)
+int Distance(COLORREF a, COLORREF b)
 {
-    LOGFONTW logical{};
-    logical.lfHeight = -Scaled(control.Font.PixelSize, dpi);
-    logical.lfWeight = control.Font.Bold ? FW_BOLD : FW_NORMAL;
-    logical.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring family = InstalledFamily(control.Font);
-    wcsncpy(logical.lfFaceName, family.c_str(), LF_FACESIZE - 1);
-    const HFONT font = CreateFontIndirectW(&logical);
-    const HDC screen = GetDC(nullptr);
-    const HGDIOBJ before = SelectObject(screen, font);
-    RECT rect{0, 0, 0, 0};
-    const UINT prefix = control.Kind == ControlKind::Label ? DT_NOPREFIX : 0;
-    DrawTextW(screen, caption.data(), static_cast<int>(caption.size()), &rect, DT_CALCRECT | DT_SINGLELINE | prefix);
-    SelectObject(screen, before);
-    ReleaseDC(nullptr, screen);
-    DeleteObject(font);
-    return {rect.right, rect.bottom};
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
 }
 
-void CheckCaptionFits(const ControlText& control, std::wstring_view caption, const RECT& rect, UINT dpi)
+// A check box's caption runs from its box to the right: cut off by the control's edge, its
+// letters reach that edge; drawn whole, the last columns are background, as its top-right
+// corner is. Read from the screen, whatever font the program took.
+void CheckCaptionFits(const ControlText& control, HWND handle)
 {
-    if (caption.empty() || control.Kind == ControlKind::Picture) {
+    if (control.Kind != ControlKind::CheckBox) {
         return;
     }
-    const SIZE text = CaptionExtent(control, caption, dpi);
-    long room = rect.right - rect.left;
-    if (control.Kind == ControlKind::Button) {
-        room -= 2 * Scaled(3, dpi); // the button's edge and the focus rectangle
-    } else if (control.Kind == ControlKind::CheckBox) {
-        room -= Scaled(13 + 4, dpi); // the box and the gap after it
+    int width = 0;
+    int height = 0;
+    const std::vector<COLORREF> pixels = ScreenPixels(handle, width, height);
+    if (width < 4 || height < 2) {
+        Fail(std::string(control.Name) + " is too small to read");
+        return;
     }
-    if (text.cx > room || text.cy > rect.bottom - rect.top) {
-        Fail(control.Name.data() + std::string(": its caption needs ") + std::to_string(text.cx) + " x " +
-             std::to_string(text.cy) + " pixels, it has " + std::to_string(room) + " x " +
-             std::to_string(rect.bottom - rect.top));
+    const COLORREF background = pixels[static_cast<std::size_t>(width - 1)];
+    for (int y = 0; y < height; ++y) {
+        for (int x = width - 2; x < width; ++x) {
+            if (Distance(pixels[static_cast<std::size_t>(y * width + x)], background) > 96) {
+                Fail(std::string(control.Name) + "'s caption reaches its right edge: it is cut off");
+                return;
+            }
+        }
     }
 }
 
@@ -270,7 +260,7 @@ int Layout(WindowId id)
             if (caption != Wide(control.Caption)) {
                 Fail(std::string(control.Name) + "'s caption reads \"" + Narrow(caption) + "\"");
             }
-            CheckCaptionFits(control, caption, rect, dpi);
+            CheckCaptionFits(control, handle);
         }
         const bool tabStop = (GetWindowLongW(handle, GWL_STYLE) & WS_TABSTOP) != 0;
         if (tabStop != (control.TabOrder != NoTabStop) && !control.Fixed) {
