@@ -7,9 +7,15 @@
 # at 100 % and 150 %, and on the zip and the installer, which they make with CPack and check, the
 # installer by installing, starting and uninstalling it under Wine; then builds zav.exe, the zip
 # and the installer again from the source package, in another folder, and checks they are the
-# same bytes. Prints where each step's time went.
+# same bytes. On an older Debian the whole command runs inside a Debian 13 root
+# (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here:
+# Debian 12's MinGW-w64 and Wine 8 build and run the program, but that Wine cannot report
+# Windows 11 (Wine 9 is the first that can). Prints where each step's time went.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/debian-release.sh"
+run_on_debian_13 scripts/windows.sh "$@"
+
 source "$root/scripts/lib/timed-steps.sh"
 build=$root/build/windows
 # The Wine prefix every Windows test and step of this build shares (the "windows" preset names

@@ -10,8 +10,9 @@ SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_tree_root/debian/changelog" 
 
 # The source tree as it is now, each path once, NUL-terminated, in byte order: in a checkout, the
 # files git tracks (less those deleted and not yet committed) and new ones it does not ignore; in
-# a tree unpacked from a source tarball (which may lie inside some checkout's ignored folder),
-# every file.
+# a tree unpacked from a source tarball (which may lie inside some checkout's ignored folder), or
+# a checkout whose git metadata is out of reach (a worktree seen from the Debian 13 root), every
+# file but git's own and those in the folders .gitignore names (builds, caches, npm's modules).
 source_tree_files() {
     local top
     top=$(git -c safe.directory='*' -C "$source_tree_root" rev-parse --show-toplevel 2>/dev/null) || true
@@ -19,7 +20,8 @@ source_tree_files() {
         (cd "$source_tree_root" && git -c safe.directory="$source_tree_root" ls-files -z --cached --others --exclude-standard |
             while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done)
     else
-        (cd "$source_tree_root" && find . -type f -printf '%P\0')
+        (cd "$source_tree_root" && find . \( -path './.git' -o -path './build*' -o -name __pycache__ -o -name node_modules \) \
+            -prune -o -type f -printf '%P\0')
     fi | LC_ALL=C sort -z
 }
 
