@@ -32,6 +32,9 @@ wine_wait_until_idle() {
 # The version (winecfg's "Version" value), the app mode (the "AppsUseLightTheme" value, which
 # classic Win32 controls do not follow) and the display scaling (96 dots per inch is 100 %, 144 is
 # 150 %) are the whole prefix's, so that what a program beside zav.exe reads is what it is told.
+# Every Windows from 7 to 11 has Microsoft Sans Serif, the outline MS Sans Serif the windows are
+# drawn in; Wine has none and would take Tahoma, which is wider: Liberation Sans, with Arial's
+# widths, stands in for it, as Wine lets it stand in for Arial.
 wine_present_as() {
     local version=$1 mode=$2 dpi=$3 light reg
     [ "$mode" = dark ] && light=0 || light=1
@@ -41,6 +44,9 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Wine]
 "Version"="$version"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"Microsoft Sans Serif"="Liberation Sans"
 
 [HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize]
 "AppsUseLightTheme"=dword:$(printf '%08x' "$light")
