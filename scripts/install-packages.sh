@@ -29,7 +29,7 @@ windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build 
 web=(emscripten cmake ninja-build dpkg-dev xz-utils nodejs chromium firefox-esr webkitgtk-webdriver python3-websocket xvfb gzip git)
 npm=(npm) # the page tests' and figures' tools from the npm registry, on the machine itself
 screenshot=(imagemagick "${real_program[@]}")
-startup=(libxdamage-dev "${real_program[@]}")
+startup=(g++ libxdamage-dev "${real_program[@]}")
 debian_13=(mmdebstrap uidmap) # scripts/debian-13.sh
 package_tests=(autopkgtest mmdebstrap uidmap) # tests/package_tests.sh
 
