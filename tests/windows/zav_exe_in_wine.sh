@@ -167,7 +167,10 @@ wait_for "the focus when the constraints dialog first opens" Button1 focus Form3
 [ "$(probe state Form3 CheckBox2)" = "checked disabled shown" ] || { echo "FAIL: CheckBox2 is not checked and disabled"; exit 1; }
 # Keys are taken in order: once the Tab after it has moved the focus, Escape has been handled.
 xdotool key Escape Tab
-wait_for "the focus after Escape, Tab" CheckBox1 focus Form3 || exit 1
+if ! wait_for "the focus after Escape, Tab" CheckBox1 focus Form3; then
+    [ "$(probe shown Form3)" = shown ] || echo "FAIL: Escape closed the constraints dialog"
+    exit 1
+fi
 [ "$(probe shown Form3)" = shown ] || { echo "FAIL: Escape closed the constraints dialog"; exit 1; }
 # Enter with a check box focused presses nothing: the dialog is still there once Space has
 # unchecked that box.
