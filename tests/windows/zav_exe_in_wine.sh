@@ -5,8 +5,9 @@
 # zav_windows_probe (Win32 calls on the program's windows). It checks that
 # - Wine tells the programs of the prefix that they run on that Windows;
 # - each window, its frame's buttons and every control are where, as large as and captioned as
-#   the core describes them, scaled to the DPI, no caption clipped; the menus open by their
-#   access keys, and at start "&Résoudre le problème" is greyed;
+#   the core describes them, scaled to the DPI, no caption clipped; the menu bar is drawn as the
+#   core's captions are; the menus open by their access keys, and at start "&Résoudre le
+#   problème" is greyed;
 # - all seven commands, each chosen once by the menus' access keys, give their reference texts
 #   (the Linux build's too), read back by Ctrl+A and Ctrl+C through the clipboard, byte for byte:
 #   the 1,155 lines of the search without distinct letters too, which an EDIT's default limit
@@ -84,6 +85,7 @@ echo "X window ${WIDTH:-?} x ${HEIGHT:-?}"
 [ "${WIDTH:-0}" -eq "$(scaled "$ZAV_MAIN_CLIENT_WIDTH")" ] && [ "${HEIGHT:-0}" -gt "$(scaled "$ZAV_MAIN_CLIENT_HEIGHT")" ] ||
     { echo "FAIL: the main window is ${WIDTH:-?} x ${HEIGHT:-?}, not $ZAV_MAIN_CLIENT_WIDTH wide scaled to $dpi dpi ($(scaled "$ZAV_MAIN_CLIENT_WIDTH")) with a menu bar above $(scaled "$ZAV_MAIN_CLIENT_HEIGHT")"; exit 1; }
 
+check menubar || exit 1
 [ "$(probe state Form1 Memo1)" = "unchecked enabled hidden" ] || { echo "FAIL: the results area shows before any command"; exit 1; }
 # Chooses a command by its menu's and its item's access keys, waits for its end, and compares
 # what select-all and copy put on the clipboard with the reference (Wine hands X the text with

@@ -6,6 +6,7 @@
 //                                              place, size and caption, scaled to its DPI; no check
 //                                              box's caption cut off
 //   zav_windows_probe colours                  the results area's colours against the system's
+//   zav_windows_probe menubar                  the menu bar against one of the core's captions
 //   zav_windows_probe focus FORM               which control has the keyboard
 //   zav_windows_probe state FORM CONTROL       checked or not, enabled or not, shown or not
 //   zav_windows_probe text FORM CONTROL        the control's text
@@ -148,13 +149,11 @@ std::string Describe(const RECT& rect)
     return text;
 }
 
-// The screen's pixels of a window, as it shows them, row by row from the top.
-std::vector<COLORREF> ScreenPixels(HWND window, int& width, int& height)
+// The screen's pixels of a rectangle of it, row by row from the top.
+std::vector<COLORREF> ScreenPixels(const RECT& rect)
 {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    width = rect.right - rect.left;
-    height = rect.bottom - rect.top;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
     BITMAPINFO format{};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
@@ -189,9 +188,11 @@ void CheckCaptionFits(const ControlText& control, HWND handle)
     if (control.Kind != ControlKind::CheckBox) {
         return;
     }
-    int width = 0;
-    int height = 0;
-    const std::vector<COLORREF> pixels = ScreenPixels(handle, width, height);
+    RECT rect{};
+    GetWindowRect(handle, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const std::vector<COLORREF> pixels = ScreenPixels(rect);
     if (width < 4 || height < 2) {
         Fail(std::string(control.Name) + " is too small to read");
         return;
@@ -351,6 +352,87 @@ int State(WindowId id, std::string_view name)
     return 0;
 }
 
+// Menus live in their program's own memory under Wine, where no other program reads them. So the
+// menu bar is compared with one this probe makes from the core's captions, in a window of the
+// same width at the same DPI, drawn by the same Windows: the two bars are the same pixels only if
+// the captions, their order and their access keys' underlines are.
+LRESULT CALLBACK PlainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The band of the screen between a window's top edge as it is drawn and its client area:
+// the menu bar, the window manager's frame being none here.
+RECT MenuBand(HWND window, int height)
+{
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    RECT client{};
+    GetClientRect(window, &client);
+    return {origin.x, origin.y - height, origin.x + client.right, origin.y};
+}
+
+int MenuBar()
+{
+    const HWND form = FindForm(WindowId::Form1);
+    const UINT dpi = DpiOf(form);
+    const HMENU bar = CreateMenu();
+    for (const MenuText& menu : MainMenu()) {
+        const HMENU popup = CreatePopupMenu();
+        for (const MenuItemText& item : menu.Items) {
+            AppendMenuW(popup, MF_STRING, 1, Wide(item.Caption).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(menu.Caption).c_str());
+    }
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = PlainProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = L"ZavProbeMenu";
+    RegisterClassW(&windowClass);
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    RECT frame{0, 0, Scaled(Window(WindowId::Form1).ClientWidth, dpi), Scaled(60, dpi)};
+    AdjustWindowRect(&frame, style, TRUE);
+    const HWND mine = CreateWindowW(L"ZavProbeMenu", L"zav_windows_probe", style, 0, 0, frame.right - frame.left,
+                                    frame.bottom - frame.top, nullptr, bar, windowClass.hInstance, nullptr);
+    ShowWindow(mine, SW_SHOWNOACTIVATE);
+    UpdateWindow(mine);
+    // Drawn once the messages that show it have been handled.
+    const ULONGLONG until = GetTickCount64() + 1000;
+    while (GetTickCount64() < until) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&message);
+        }
+        Sleep(20);
+    }
+    MENUBARINFO info{};
+    info.cbSize = sizeof info;
+    GetMenuBarInfo(mine, OBJID_MENU, 0, &info);
+    const int height = info.rcBar.bottom - info.rcBar.top;
+    RECT client{};
+    GetClientRect(form, &client);
+    RECT ownClient{};
+    GetClientRect(mine, &ownClient);
+    if (height <= 0 || client.right != ownClient.right) {
+        Fail("the probe's own menu bar could not be made like the main window's");
+        return 1;
+    }
+    const std::vector<COLORREF> theirs = ScreenPixels(MenuBand(form, height));
+    const std::vector<COLORREF> ours = ScreenPixels(MenuBand(mine, height));
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        differing += theirs[i] != ours[i];
+    }
+    std::printf("menu bar: %ld x %d pixels, %zu of them unlike the bar of the core's captions\n",
+                static_cast<long>(client.right), height, differing);
+    if (differing != 0) {
+        Fail("the main window's menu bar is not drawn as the core's captions are");
+    }
+    DestroyWindow(mine);
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -372,6 +454,9 @@ int main(int argc, char* argv[])
     }
     if (command == "colours") {
         return Colours();
+    }
+    if (command == "menubar") {
+        return MenuBar();
     }
     if (argc > 2) {
         const WindowId id = FormNamed(argv[2]);
@@ -401,7 +486,7 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
-    std::printf("usage: zav_windows_probe version|colours|layout FORM|focus FORM|shown FORM|enabled FORM|close FORM|"
+    std::printf("usage: zav_windows_probe version|colours|menubar|layout FORM|focus FORM|shown FORM|enabled FORM|close FORM|"
                 "state FORM CONTROL|text FORM CONTROL\n");
     return 2;
 }
