@@ -5,18 +5,18 @@
 # zav_windows_probe (Win32 calls on the program's windows). It checks that
 # - Wine tells the programs of the prefix that they run on that Windows;
 # - each window, its frame's buttons and every control are where, as large as and captioned as
-#   the core describes them, scaled to the DPI, no caption clipped; the menu bar is drawn as the
-#   core's captions are; the menus open by their access keys, and at start "&Résoudre le
-#   problème" is greyed;
+#   the core describes them, scaled to the DPI, no check box's caption cut off; the menu bar is
+#   drawn as the core's captions are; the menus open by their access keys, and at start
+#   "&Résoudre le problème" is greyed;
 # - all seven commands, each chosen once by the menus' access keys, give their reference texts
 #   (the Linux build's too), read back by Ctrl+A and Ctrl+C through the clipboard, byte for byte:
 #   the 1,155 lines of the search without distinct letters too, which an EDIT's default limit
 #   would cut at line 911; the results area is in the window colour, its text in the window text
 #   colour;
-# - a dialog shown disables the main window; the constraints dialog opens with OK focused, CheckBox2 checked and disabled; Escape does
-#   nothing; Enter with a check box focused does nothing; closing it by the title bar's button
-#   applies nothing, and it opens again as it was left; OK with CheckBox1 unchecked offers only
-#   "&Résoudre le problème";
+# - a dialog shown disables the main window; the constraints dialog opens with OK focused,
+#   CheckBox2 checked and disabled; Escape does nothing; Enter with a check box focused does
+#   nothing; closing it by the title bar's button applies nothing, and it opens again as it was
+#   left; OK with CheckBox1 unchecked offers only "&Résoudre le problème";
 # - the About box closes by Enter (its OK has the focus) and by Escape;
 # - "Fichier" -> "Quitter" ends it with status 0.
 # Wine's own messages are no failure; a crash, a hang, a wrong text or a misplaced control is.
