@@ -5,16 +5,14 @@
 #include <memory>
 #include <string>
 
-// What only one desktop platform needs, behind one seam: CMake builds this header with
-// platform_linux.cpp on Linux and platform_windows.cpp on Windows. Nothing else in the program
-// differs between platforms.
+// What the Qt desktop needs of its platform, behind one seam (platform_linux.cpp). Windows has
+// a front end of its own, drawn by Windows itself (win32/).
 
 // Why Qt would have no window system to show the main window on, in one sentence for the
 // user; empty when it has one. Asked before Qt starts, since Qt aborts without one.
 std::string MissingDisplayReason();
 
-// The folder holding Qt's own translations (qtbase_fr.qm): the system's on Linux, the copy
-// built into the program elsewhere.
+// The folder holding Qt's own translations (qtbase_fr.qm).
 QString QtTranslationsFolder();
 
 // Start-up work begun before Qt starts and finished before the first text is laid out.

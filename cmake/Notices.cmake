@@ -1,8 +1,9 @@
 # The licence, the third-party notices and the complete source that travel with a build carrying
-# other people's code linked in (Windows, the web). The notices are written after the program is linked, by
-# scripts/notices.py, from what the build contains: the linker's map of zav, Qt's bill of
-# materials, and the data files compiled in. notices-inputs.json names them, so that the tests
-# check the notices against the same build (tests/CMakeLists.txt).
+# other people's code linked in (Windows, the web). The notices are written after the program is
+# linked, by scripts/notices.py, from what the build contains: the linker's map of zav and the
+# data files compiled in. notices-inputs.json names them, so that the tests check the notices
+# against the same build.
+include_guard(GLOBAL)
 find_program(ZAV_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
 set(ZAV_NOTICES ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
@@ -25,7 +26,6 @@ function(zav_add_notices target kind)
   file(WRITE ${ZAV_NOTICES_INPUTS} "{
   \"kind\": \"${kind}\",
   \"version\": \"${PROJECT_VERSION}\",
-  \"qt_prefix\": \"${QT6_INSTALL_PREFIX}\",
   \"link_map\": \"${link_map}\",
   \"embedded_files\": [${embedded}],
   \"emscripten_cache\": \"${emscripten_cache}\",
@@ -40,11 +40,11 @@ function(zav_add_notices target kind)
   add_custom_target(${target}_notices ALL DEPENDS ${ZAV_NOTICES})
 endfunction()
 
-# ZAV's source tarball and Qt's source package, with their SHA-256 sums, written into FOLDER on
+# ZAV's source package, with its SHA-256 sums, written into FOLDER on
 # every build (scripts/source-packages.sh): the source tree has no single file to depend on.
 function(zav_add_source_packages folder)
   add_custom_target(zav_source_packages ALL
-    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/source-packages.sh ${folder} ${QT6_INSTALL_PREFIX}
-    COMMENT "Putting ZAV's and Qt's source in ${folder}"
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/source-packages.sh ${folder}
+    COMMENT "Putting ZAV's source in ${folder}"
     VERBATIM)
 endfunction()

@@ -2,6 +2,7 @@
 # notices, and an NSIS installer that puts the same files under Program Files for every user,
 # with a Start-menu shortcut and an uninstaller, and shows the licence before installing; the
 # complete source goes beside them (cmake/Notices.cmake). zav.exe needs no DLL beside it.
+include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
 zav_add_source_packages(${CMAKE_BINARY_DIR})
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt ${ZAV_NOTICES} DESTINATION .)
@@ -39,7 +40,7 @@ set(CPACK_NSIS_COMPRESSOR lzma)
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 find_file(ZAV_NSIS_STUB ${CPACK_NSIS_COMPRESSOR}-amd64-unicode PATHS /usr/share/nsis/Stubs
   REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-zav_add_notices(zav windows EMBEDDED_FILES ${ZAV_QTBASE_FR} INSTALLER_STUB ${ZAV_NSIS_STUB})
+zav_add_notices(zav windows INSTALLER_STUB ${ZAV_NSIS_STUB})
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave on")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "SetDateSave off")
 include(CPack)

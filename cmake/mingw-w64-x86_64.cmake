@@ -1,5 +1,5 @@
-# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers (POSIX threads variant,
-# which Qt's threading needs). Used both to build Qt itself and to build zav against it.
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers (the POSIX threads variant,
+# whose C++ runtime has every part of the standard library, threads included).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -8,14 +8,13 @@ set(CMAKE_C_COMPILER ${ZAV_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ZAV_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${ZAV_MINGW_PREFIX}-windres)
 
-# Libraries, headers and packages come from the MinGW sysroot and the Windows Qt (added through
-# CMAKE_PREFIX_PATH); programs such as moc come from the build machine.
+# Libraries and headers come from the MinGW sysroot; programs from the build machine.
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${ZAV_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Without -static the executables still import libgcc's and libstdc++'s DLLs, even when Qt was
-# configured with a static runtime; with it they run from any folder on their own.
+# Without -static the executables import libgcc's, libstdc++'s and winpthread's DLLs; with it
+# they run from any folder on their own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -24,13 +24,12 @@ real_program=(xvfb xauth dbus-daemon xdotool xclip x11-utils)
 # AT-SPI, the benchmarks, the installed files, and the Debian package's checks.
 test_tools=(ninja-build "${real_program[@]}" qt6-wayland sway at-spi2-core python3 python3-pyatspi strace libbenchmark-dev
     appstream desktop-file-utils man-db lintian devscripts reprotest faketime diffoscope-minimal git file)
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-    qt6-translations-l10n fonts-liberation cmake ninja-build dpkg-dev xz-utils
-    wine wine64 fonts-wine nsis zip unzip python3 "${real_program[@]}" imagemagick git)
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev xz-utils
+    wine wine64 fonts-wine fonts-liberation nsis zip unzip python3 "${real_program[@]}" imagemagick git)
 web=(emscripten cmake ninja-build dpkg-dev xz-utils nodejs chromium firefox-esr webkitgtk-webdriver python3-websocket xvfb gzip git)
 npm=(npm) # the page tests' and figures' tools from the npm registry, on the machine itself
 screenshot=(imagemagick "${real_program[@]}")
-startup=(libxdamage-dev "${real_program[@]}")
+startup=(g++ libxdamage-dev "${real_program[@]}")
 debian_13=(mmdebstrap uidmap) # scripts/debian-13.sh
 package_tests=(autopkgtest mmdebstrap uidmap) # tests/package_tests.sh
 

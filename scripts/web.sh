@@ -28,19 +28,13 @@ install_page() { # build directory, page folder
     cmake --install "$1" --prefix "$2" >/dev/null
 }
 
-# The page built again, without the tests, from the source package beside it, in a folder of
-# another name and depth, must be the same bytes: so the source package is the whole source.
-same_from_source_package() {
-    local again=$root/build/web-again/in/another/folder source_tree files
-    source_tree=$(unpack_source_package "$page/zav_$zav_version.dsc" "$again") || return 1
-    (cd "$source_tree" && cmake --preset web -B "$again/build" -DBUILD_TESTING=OFF >/dev/null)
-    cmake --build "$again/build" >/dev/null
-    install_page "$again/build" "$again/page"
-    mapfile -t files < <(cd "$page" && find . -type f -printf '%P\n' | sort)
-    [ "$(cd "$again/page" && find . -type f | wc -l)" -eq "${#files[@]}" ] \
-        || { echo "FAIL: $again/page does not hold the files of $page"; return 1; }
-    bash "$root/tests/same_bytes.sh" "$page" "$again/page" "${files[@]}"
+# The page built again from its source package must be the same files, the same bytes
+# (scripts/lib/source-tree.sh).
+build_page_again() { # source tree, page folder
+    (cd "$1" && cmake --preset web -B "$2.cmake" -DBUILD_TESTING=OFF >/dev/null) &&
+        cmake --build "$2.cmake" >/dev/null && install_page "$2.cmake" "$2"
 }
+same_from_source_package() { same_bytes_from_source_package "$page" build_page_again; }
 
 step "packages" bash "$root/scripts/install-packages.sh" web
 # Read with Debian's own tool, which the packages bring.

@@ -27,22 +27,17 @@ REQUIRED = {
         ("musl's licence", r"(?i)\bmusl\b"),
         ("LLVM's licence (libc++, libc++abi, compiler-rt)", r"Apache License.*\n?.*LLVM Exceptions|LLVM-exception"),
     ],
-    # A static Qt program for Windows, and the installer around it.
+    # A native Windows program built by MinGW-w64, linked statically, and the installer around it.
     "windows": [
-        ("Qt Core", r"Component: .*Qt ?Core"),
-        ("Qt GUI", r"Component: .*Qt ?Gui"),
-        ("Qt Widgets", r"Component: .*Qt ?Widgets"),
-        ("Qt's Windows platform plugin", r"(?i)Component: .*\bqwindows|Component: .*Windows platform"),
-        ("Qt's licence, the LGPL 3", r"GNU LESSER GENERAL PUBLIC LICENSE\s+Version 3"),
-        ("HarfBuzz, which Qt bundles", r"(?i)harfbuzz"),
-        ("PCRE2, which Qt bundles", r"(?i)pcre2?"),
-        ("zlib, which Qt bundles", r"(?i)\bzlib\b"),
-        ("libpng, which Qt bundles", r"(?i)\blibpng\b"),
+        ("ZAV's own licence, MIT", r"(?s)\AThird-party notices.*\bMIT\b"),
         ("the MinGW-w64 runtime", r"(?i)Component: .*mingw-w64"),
-        ("the GCC runtime (libgcc, libstdc++)", r"(?i)Component: .*\bgcc\b|Inside: .*libstdc\+\+|Inside: .*libgcc"),
+        ("the MinGW-w64 C runtime's start-up code", r"Inside: .*\bcrt2u?\.o\b"),
+        ("the GCC runtime's libgcc", r"Inside: .*\blibgcc\.a\b"),
+        ("the GCC runtime's libstdc++", r"Inside: .*\blibstdc\+\+\.a\b"),
+        ("winpthreads, which the C++ runtime of the POSIX threads compiler calls", r"Inside: .*\blib(win)?pthread\.a\b"),
         ("the GCC runtime library exception", r"GCC RUNTIME LIBRARY EXCEPTION|GCC Runtime Library Exception"),
         ("NSIS, the installer's own code", r"(?i)Component: .*\bNSIS\b"),
-        ("Qt's French texts", r"(?i)qtbase_fr|qt6-translations"),
+        ("NSIS's zlib-style licence", r"License: Zlib"),
     ],
 }
 

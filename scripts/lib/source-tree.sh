@@ -10,8 +10,9 @@ SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_tree_root/debian/changelog" 
 
 # The source tree as it is now, each path once, NUL-terminated, in byte order: in a checkout, the
 # files git tracks (less those deleted and not yet committed) and new ones it does not ignore; in
-# a tree unpacked from a source tarball (which may lie inside some checkout's ignored folder),
-# every file.
+# a tree unpacked from a source tarball (which may lie inside some checkout's ignored folder), or
+# a checkout whose git metadata is out of reach (a worktree seen from the Debian 13 root), every
+# file but git's own and those in the folders .gitignore names (builds, caches, npm's modules).
 source_tree_files() {
     local top
     top=$(git -c safe.directory='*' -C "$source_tree_root" rev-parse --show-toplevel 2>/dev/null) || true
@@ -19,7 +20,8 @@ source_tree_files() {
         (cd "$source_tree_root" && git -c safe.directory="$source_tree_root" ls-files -z --cached --others --exclude-standard |
             while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done)
     else
-        (cd "$source_tree_root" && find . -type f -printf '%P\0')
+        (cd "$source_tree_root" && find . \( -path './.git' -o -path './build*' -o -name __pycache__ -o -name node_modules \) \
+            -prune -o -type f -printf '%P\0')
     fi | LC_ALL=C sort -z
 }
 
@@ -51,11 +53,37 @@ unpack_source_package() { # .dsc, folder
         echo "$2/zav-$zav_version"
 }
 
-# SOURCE_DATE_EPOCH goes into what Qt's resource compiler and the Windows linker make, and a build
-# does not see it change: when it has since the last build in FOLDER, those are made anew.
+# SOURCE_DATE_EPOCH goes into the header the Windows linker writes, and a build does not see it
+# change: when it has since the last build in FOLDER, the executables are linked anew.
 renew_dated_outputs() { # build folder
     mkdir -p "$1"
     [ "$(cat "$1/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ] || return 0
-    find "$1" \( -name '*.exe' -o -path '*/.qt/rcc/qrc_*.cpp' ! -name '*_init.cpp' \) -delete
+    find "$1" -name '*.exe' -delete
     echo "$SOURCE_DATE_EPOCH" >"$1/source-date-epoch"
+}
+
+files_under() { # folder: its files' paths within it, one a line, in byte order
+    (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+}
+
+# What was built from this checkout into FIRST, built again without the tests from the source
+# package beside it (FIRST/zav_VERSION.dsc), unpacked in a folder of another name and depth, must
+# be the same bytes: so that the source package is the whole source. BUILD is a command run as
+# `BUILD SOURCE_TREE OUTPUT_FOLDER`, which builds from SOURCE_TREE into OUTPUT_FOLDER; the files
+# compared are the FILEs named, or, with none named, every file of FIRST, and OUTPUT_FOLDER must
+# hold no other.
+same_bytes_from_source_package() { # first outputs, build command, [file...]
+    local first=$1 build=$2 again source_tree output
+    shift 2
+    again=$first-again/in/another/folder
+    output=$again/build
+    source_tree=$(unpack_source_package "$first/zav_$zav_version.dsc" "$again") ||
+        { echo "FAIL: cannot unpack $first/zav_$zav_version.dsc"; return 1; }
+    "$build" "$source_tree" "$output" || { echo "FAIL: the build from the source package in $source_tree failed"; return 1; }
+    local files=("$@")
+    if [ ${#files[@]} -eq 0 ]; then
+        mapfile -t files < <(files_under "$first")
+        [ "$(files_under "$output")" = "$(files_under "$first")" ] || { echo "FAIL: $output does not hold the files of $first"; return 1; }
+    fi
+    bash "$source_tree_root/tests/same_bytes.sh" "$first" "$output" "${files[@]}"
 }

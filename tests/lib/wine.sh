@@ -2,11 +2,6 @@
 # written once, and the steps that drive zav.exe's windows (with private-x-server.sh). The Wine
 # prefix is WINEPREFIX; a build's is made by its zav_wine_prefix test (tests/windows/wine_prefix.sh).
 
-# The looks the Windows build is tested and pictured in, one a line: "VERSION MODE DPI".
-wine_looks() {
-    grep '^[a-z]' "$(dirname "${BASH_SOURCE[0]}")/../windows/looks"
-}
-
 # The Wine prefix of a Windows build folder, which its tests and pictures share.
 wine_prefix_of() { # build folder
     echo "$1/wine-prefix"
@@ -16,17 +11,6 @@ wine_prefix_of() { # build folder
 # them; nothing here needs them).
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-
-# Wine hands a variable WINEQT_X to the program as QT_X, and drops QT_X itself. Only the Qt
-# variables named in ZAV_WINE_QT_VARIABLES (set by the tests that need them, tests/CMakeLists.txt)
-# reach the program, so whatever Qt settings the caller's own environment has never change what
-# the real program is tested as.
-for zav_variable in ${ZAV_WINE_QT_VARIABLES:-}; do
-    if [[ $zav_variable == QT_* && -n ${!zav_variable+set} ]]; then
-        export "WINE$zav_variable=${!zav_variable}"
-    fi
-done
-unset zav_variable
 
 # The runner: tests/windows/wine-run.sh PROGRAM.exe [ARGUMENT...], also CMake's emulator.
 ZAV_WINE_RUN=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/windows/wine-run.sh
@@ -44,9 +28,13 @@ wine_wait_until_idle() {
 }
 
 # Sets what Windows the prefix reports to zav.exe and how its desktop looks to it:
-#   wine_present_as win10|win11 light|dark DOTS_PER_INCH
-# The version is set for zav.exe alone; the app mode (the "AppsUseLightTheme" value Qt reads)
-# and the display scaling (96 dots per inch is 100 %, 144 is 150 %) for the whole prefix.
+#   wine_present_as win7|win10|win11 light|dark DOTS_PER_INCH
+# The version (winecfg's "Version" value), the app mode (the "AppsUseLightTheme" value, which
+# classic Win32 controls do not follow) and the display scaling (96 dots per inch is 100 %, 144 is
+# 150 %) are the whole prefix's, so that what a program beside zav.exe reads is what it is told.
+# Every Windows from 7 to 11 has Microsoft Sans Serif, the outline MS Sans Serif the windows are
+# drawn in; Wine has none and would take Tahoma, which is wider: Liberation Sans, with Arial's
+# widths, stands in for it, as Wine lets it stand in for Arial.
 wine_present_as() {
     local version=$1 mode=$2 dpi=$3 light reg
     [ "$mode" = dark ] && light=0 || light=1
@@ -54,8 +42,11 @@ wine_present_as() {
     cat >"$reg" <<EOF
 REGEDIT4
 
-[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\zav.exe]
+[HKEY_CURRENT_USER\\Software\\Wine]
 "Version"="$version"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"Microsoft Sans Serif"="Liberation Sans"
 
 [HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize]
 "AppsUseLightTheme"=dword:$(printf '%08x' "$light")

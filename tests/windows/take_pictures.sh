@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Takes the pictures of zav.exe in docs/windows.md as Windows 10 and Windows 11 show it: for
-# each look (Windows 10 light, Windows 11 light and dark, each at 100 % and 150 % display
-# scaling), starts zav.exe under Wine in a private X server, runs "Send+More=Money" -> MAX, and
-# saves the main window, the constraints dialog and the About box into OUTPUT_DIR as
-# windows-LOOK-{main-window,constraints-dialog,about-box}.png (LOOK: win10-light-100, ...).
+# Takes the pictures of zav.exe in docs/windows.md: at 100 % and 150 % display scaling, starts
+# zav.exe under Wine (set to report Windows 11) in a private X server, runs "Send+More=Money" ->
+# MAX, and saves the main window, the constraints dialog and the About box into OUTPUT_DIR as
+# windows-SCALE-{main-window,constraints-dialog,about-box}.png (SCALE: 100 or 150).
 #   bash tests/windows/take_pictures.sh BUILD_DIR OUTPUT_DIR
 # Wine's prefix is the build's, which its zav_wine_prefix test makes (scripts/windows.sh). On an
 # older Debian this runs in the Debian 13 root, where that build's Wine is.
@@ -28,17 +27,24 @@ shoot() { # pattern of the window's title, file
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
     [ -n "$window" ] || { echo "FAIL: no window '$1' to take" >&2; return 1; }
     focus_window "$window" # the keys that follow are for it
-    stable_picture "$window" "$2" || { echo "FAIL: could not take the window '$1'" >&2; return 1; }
-    echo "saved $2"
+    # A window just shown may not be drawn yet: one colour all over, twice in a row.
+    for _ in $(seq 1 20); do
+        stable_picture "$window" "$2" || { echo "FAIL: could not take the window '$1'" >&2; return 1; }
+        [ "$(convert "$2" -format '%k' info:)" -gt 1 ] && { echo "saved $2"; return 0; }
+        sleep 0.5
+    done
+    echo "FAIL: the window '$1' stayed one colour for 10 s" >&2
+    return 1
 }
-# Enter closes the dialog that has the keyboard; then it is gone.
-close_dialog() { # pattern of the dialog's title
+# Enter closes the dialog that has the keyboard (its OK has the focus); then Windows says it is
+# hidden (zav_windows_probe, beside zav.exe in the build).
+close_dialog() { # the dialog's object name
     xdotool key Return
-    for _ in $(seq 1 80); do
-        [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    for _ in $(seq 1 40); do
+        [ "$(timeout 30 "$ZAV_WINE_RUN" "$build/zav_windows_probe.exe" shown "$1" | tr -d '\r')" = hidden ] && return 0
         sleep 0.25
     done
-    echo "FAIL: the window '$1' is still open 20 s after Enter" >&2
+    echo "FAIL: $1 is still shown after Enter" >&2
     return 1
 }
 
@@ -50,11 +56,9 @@ end_program() {
 trap end_program EXIT
 
 copied=$(mktemp)
-mapfile -t looks < <(wine_looks)
-for look in "${looks[@]}"; do
-    read -r version mode dpi <<<"$look"
-    name="windows-$version-$mode-$((dpi * 100 / 96))"
-    wine_present_as "$version" "$mode" "$dpi" || { echo "FAIL: Wine could not be set to $look" >&2; exit 1; }
+for dpi in 96 144; do
+    name="windows-$((dpi * 100 / 96))"
+    wine_present_as win11 light "$dpi" || { echo "FAIL: Wine could not be set to $dpi dots per inch" >&2; exit 1; }
     "$ZAV_WINE_RUN" "$build/zav.exe" &
     app=$!
     window=$(wait_for_main_window) || exit 1
@@ -67,11 +71,11 @@ for look in "${looks[@]}"; do
     open_menu "$window" alt+f || exit 1
     xdotool key c
     shoot '^Contraintes' "$output/$name-constraints-dialog.png" || exit 1
-    close_dialog '^Contraintes' || exit 1
+    close_dialog Form3 || exit 1
     open_menu "$window" alt+a || exit 1
     xdotool key a
     shoot '^A propos de ZAV$' "$output/$name-about-box.png" || exit 1
-    close_dialog '^A propos de ZAV$' || exit 1
+    close_dialog Form2 || exit 1
     quit_through_menu "$app" "$window" || exit 1
     app=
     wine_wait_until_idle 60 || { echo "FAIL: Wine still busy a minute after zav.exe ended" >&2; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What zav.exe is made of: a 64-bit Windows GUI program that imports only DLLs Windows ships
-# (Qt and the MinGW runtime are linked in, so it runs from any folder alone), and carries its
-# icon and its version information, the project's version, as resources. Prints its size.
+# What zav.exe is made of: a 64-bit Windows GUI program of at most 300 KB that imports only DLLs
+# every Windows from 7 to 11 ships (the C and C++ runtime are linked in, so it runs from any
+# folder alone), and carries its icon, its manifest and its version information, the project's
+# version, as resources. Prints its size.
 #   tests/windows/zav_exe_contents.sh ZAV.EXE VERSION
 set -euo pipefail
 exe=${1:?path to zav.exe}
@@ -13,25 +14,25 @@ headers=$(x86_64-w64-mingw32-objdump -p "$exe") || { echo "FAIL: objdump cannot 
 grep -q 'file format pei-x86-64' <<<"$headers" || fail "not a 64-bit Windows executable"
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
 
-# The DLLs every Windows 10 and 11 ships, and the API sets (api-ms-win-*) its loader resolves
-# to them; Qt's, libgcc's, libstdc++'s or winpthread's, or a redistributable runtime's
-# (msvcp140.dll, vcruntime140.dll, d3dx9_43.dll), would have to travel beside the program.
-windows_dlls="advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll d3d11.dll
-    d3d12.dll d3d9.dll dcomp.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll
-    mpr.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
-    userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll"
+# DLLs that Windows 7 SP1 already ships and every later Windows keeps. libgcc's, libstdc++'s or
+# winpthread's, a redistributable runtime's (msvcp140.dll, vcruntime140.dll), or one that only
+# newer Windows have (shcore.dll, Windows 8.1's), would stop the program before it starts.
+windows_dlls="advapi32.dll comctl32.dll comdlg32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
+    oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll windowscodecs.dll"
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | sort -u)
 # Every Windows program imports KERNEL32.dll: without it in the list, the list was not read.
 grep -q -i -x 'KERNEL32.dll' <<<"$imports" || fail "KERNEL32.dll is not among the imports read: '$(tr '\n' ' ' <<<"$imports")'"
 for dll in $imports; do
-    [[ ${dll,,} == api-ms-win-* ]] && continue
     [[ " ${windows_dlls//$'\n'/ } " == *" ${dll,,} "* ]] || fail "imports $dll, which Windows does not ship"
 done
 echo "imports: $(tr '\n' ' ' <<<"$imports")"
 
-# Resource types 0x03 (icon), 0x0e (icon group) and 0x10 (version): the entries of the type
-# table, the first level of objdump's listing of the resource directory.
-for type in 03 0e 10; do
+size=$(stat -c %s "$exe")
+[ "$size" -le $((300 * 1024)) ] || fail "zav.exe is $size bytes, more than 300 KB"
+
+# Resource types 0x03 (icon), 0x0e (icon group), 0x10 (version) and 0x18 (manifest): the entries
+# of the type table, the first level of objdump's listing of the resource directory.
+for type in 03 0e 10 18; do
     grep -qE "^[0-9a-f]+   Entry: ID: 0x0000$type," <<<"$headers" || fail "no resource of type 0x$type"
 done
 texts=$(strings -el -n 3 "$exe") || { echo "FAIL: strings cannot read $exe"; exit 1; }
@@ -39,5 +40,5 @@ texts=$(strings -el -n 3 "$exe") || { echo "FAIL: strings cannot read $exe"; exi
 version=$(grep -A1 -x 'ProductVersion' <<<"$texts" | tail -n 1 || true)
 product=$(grep -A1 -x 'ProductName' <<<"$texts" | tail -n 1 || true)
 [ "$product $version" = "ZAV $expected_version" ] || fail "version information reads '$product $version'"
-echo "version information: $product $version; size: $(stat -c %s "$exe") bytes"
+echo "version information: $product $version; size: $size bytes"
 exit "$status"

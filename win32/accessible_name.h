@@ -1,0 +1,9 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+// Gives a control the name screen readers read for it where no label names it, through
+// Windows's accessibility annotations (COM must be initialised on this thread).
+void SetAccessibleName(HWND control, std::string_view name);
