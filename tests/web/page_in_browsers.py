@@ -39,6 +39,7 @@ Every mode fails on an error the page throws. Each failure is a FAIL: line; the 
 """
 import argparse
 import hashlib
+import os
 import random
 import re
 import shutil
@@ -786,6 +787,11 @@ def offline(page, folder):
         digest = hashlib.sha256(index.encode()).hexdigest()
         sw = re.sub(r'\["\./", "[0-9a-f]+"\]', f'["./", "{digest}"]', sw)
         (served / "sw.js").write_text(re.sub(r'const VERSION = "[^"]*"', 'const VERSION = "new"', sw), encoding="utf-8")
+        # Dated later than the damaged version, as a deploy a moment later would be: the server
+        # answers a browser's "changed since?" by whole seconds, and would say "not modified".
+        later = (served / "sw.js").stat().st_mtime + 2
+        for name in ("sw.js", "index.html", "zav-256.png"):
+            os.utime(served / name, (later, later))
         page.open(url)
         browser.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)")
         browser.wait_for("the new version's worker installed, waiting",
