@@ -27,14 +27,6 @@ TForm1::TForm1(ProgramCore& core)
     Redraw();
 }
 
-void TForm1::AddItem(QMenu* menu, const MenuItemText& text)
-{
-    QAction* item = menu->addAction(Text(text.Caption));
-    item->setObjectName(Text(text.Name));
-    connect(item, &QAction::triggered, this, [this, id = text.Id] { core_.Choose(id); });
-    items_[static_cast<std::size_t>(text.Id)] = item;
-}
-
 void TForm1::BuildMenus()
 {
     MainMenu1 = menuBar();
@@ -44,8 +36,11 @@ void TForm1::BuildMenus()
         menu->setObjectName(Text(text.Name));
         menu->menuAction()->setObjectName(Text(text.Name));
         menus_[static_cast<std::size_t>(text.Id)] = menu;
-        for (const MenuItemText& item : text.Items) {
-            AddItem(menu, item);
+        for (const MenuItemText& itemText : text.Items) {
+            QAction* item = menu->addAction(Text(itemText.Caption));
+            item->setObjectName(Text(itemText.Name));
+            connect(item, &QAction::triggered, this, [this, id = itemText.Id] { core_.Choose(id); });
+            items_[static_cast<std::size_t>(itemText.Id)] = item;
         }
     }
 }

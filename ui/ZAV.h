@@ -36,7 +36,6 @@ private:
     void BuildMenus();
     void BuildResultsArea();
     void BuildStatusBar();
-    void AddItem(QMenu* menu, const MenuItemText& item);
 
     ProgramCore& core_;
     QMenuBar* MainMenu1 = nullptr;
