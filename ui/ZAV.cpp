@@ -86,9 +86,9 @@ void TForm1::BuildStatusBar()
 void TForm1::Redraw()
 {
     // A search's lines are laid out once it has ended, before the menus come back on.
-    if (searchBatchOpen_ && !core_.SearchRunning()) {
+    if (!searchBatch_.isNull() && !core_.SearchRunning()) {
         searchBatch_.endEditBlock();
-        searchBatchOpen_ = false;
+        searchBatch_ = QTextCursor();
     }
     for (const MenuText& menu : MainMenu()) {
         menus_[static_cast<std::size_t>(menu.Id)]->menuAction()->setEnabled(core_.MenuEnabled(menu.Id));
@@ -98,10 +98,9 @@ void TForm1::Redraw()
     }
     Memo1->setVisible(core_.ResultsShown());
     statusText_->setText(Text(core_.StatusText()));
-    if (core_.SearchRunning() && !searchBatchOpen_) {
+    if (core_.SearchRunning() && searchBatch_.isNull()) {
         searchBatch_ = QTextCursor(Memo1->document());
         searchBatch_.beginEditBlock();
-        searchBatchOpen_ = true;
     }
 }
 

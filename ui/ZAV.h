@@ -47,7 +47,6 @@ private:
     // cleared by every menu item the mouse passes over.
     QLabel* statusText_ = nullptr;
     MemoResultsArea memoArea_;
-    // Open while a search writes: its lines reach the text view as one change, laid out once.
+    // Open (not null) while a search writes: its lines reach the text view as one change, laid out once.
     QTextCursor searchBatch_;
-    bool searchBatchOpen_ = false;
 };
