@@ -73,7 +73,7 @@ void TForm1::BuildResultsArea()
 void TForm1::BuildStatusBar()
 {
     const ControlText& statusBar = Control(WindowId::Form1, "StatusBar1");
-    StatusBar1 = new QStatusBar;
+    auto* StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(Text(statusBar.Name));
     StatusBar1->setFixedHeight(statusBar.Geometry.Height);
     StatusBar1->setSizeGripEnabled(false);
