@@ -4,16 +4,13 @@
 #include "window_builder.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 
 TForm3::TForm3(QWidget& mainWindow, ProgramCore& core)
     : QDialog(&mainWindow)
     , core_(core)
 {
     BuildDialog(*this, WindowId::Form3, core);
-    Button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
     CheckBox1 = findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
-    connect(Button1, &QPushButton::clicked, this, [this] { core_.PressOk(WindowId::Form3); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { core_.SetAllDifferentChecked(checked); });
     Redraw();
 }

@@ -4,10 +4,9 @@
 
 class ProgramCore;
 class QCheckBox;
-class QPushButton;
 
 // The constraints dialog: whether the letters of SEND+MORE=MONEY must take different digits.
-// Its check box and OK button go to the program core, which applies the choice.
+// Its check box goes to the program core, which applies the choice with OK.
 class TForm3 final : public QDialog {
     Q_OBJECT
 
@@ -19,6 +18,5 @@ public:
 
 private:
     ProgramCore& core_;
-    QPushButton* Button1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 };

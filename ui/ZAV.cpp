@@ -27,14 +27,6 @@ TForm1::TForm1(ProgramCore& core)
     Redraw();
 }
 
-void TForm1::AddItem(QMenu* menu, const MenuItemText& text)
-{
-    QAction* item = menu->addAction(Text(text.Caption));
-    item->setObjectName(Text(text.Name));
-    connect(item, &QAction::triggered, this, [this, id = text.Id] { core_.Choose(id); });
-    items_[static_cast<std::size_t>(text.Id)] = item;
-}
-
 void TForm1::BuildMenus()
 {
     MainMenu1 = menuBar();
@@ -44,8 +36,11 @@ void TForm1::BuildMenus()
         menu->setObjectName(Text(text.Name));
         menu->menuAction()->setObjectName(Text(text.Name));
         menus_[static_cast<std::size_t>(text.Id)] = menu;
-        for (const MenuItemText& item : text.Items) {
-            AddItem(menu, item);
+        for (const MenuItemText& itemText : text.Items) {
+            QAction* item = menu->addAction(Text(itemText.Caption));
+            item->setObjectName(Text(itemText.Name));
+            connect(item, &QAction::triggered, this, [this, id = itemText.Id] { core_.Choose(id); });
+            items_[static_cast<std::size_t>(itemText.Id)] = item;
         }
     }
 }
@@ -78,7 +73,7 @@ void TForm1::BuildResultsArea()
 void TForm1::BuildStatusBar()
 {
     const ControlText& statusBar = Control(WindowId::Form1, "StatusBar1");
-    StatusBar1 = new QStatusBar;
+    auto* StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(Text(statusBar.Name));
     StatusBar1->setFixedHeight(statusBar.Geometry.Height);
     StatusBar1->setSizeGripEnabled(false);
@@ -91,9 +86,9 @@ void TForm1::BuildStatusBar()
 void TForm1::Redraw()
 {
     // A search's lines are laid out once it has ended, before the menus come back on.
-    if (searchBatchOpen_ && !core_.SearchRunning()) {
+    if (!searchBatch_.isNull() && !core_.SearchRunning()) {
         searchBatch_.endEditBlock();
-        searchBatchOpen_ = false;
+        searchBatch_ = QTextCursor();
     }
     for (const MenuText& menu : MainMenu()) {
         menus_[static_cast<std::size_t>(menu.Id)]->menuAction()->setEnabled(core_.MenuEnabled(menu.Id));
@@ -103,10 +98,9 @@ void TForm1::Redraw()
     }
     Memo1->setVisible(core_.ResultsShown());
     statusText_->setText(Text(core_.StatusText()));
-    if (core_.SearchRunning() && !searchBatchOpen_) {
+    if (core_.SearchRunning() && searchBatch_.isNull()) {
         searchBatch_ = QTextCursor(Memo1->document());
         searchBatch_.beginEditBlock();
-        searchBatchOpen_ = true;
     }
 }
 

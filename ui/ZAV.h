@@ -1,7 +1,6 @@
 #pragma once
 
 #include "memo_results_area.h"
-#include "window_texts.h"
 
 #include <QMainWindow>
 #include <QTextCursor>
@@ -14,7 +13,6 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class QStatusBar;
 
 // The main window: the menus of both puzzles, the results area and the status bar, as the
 // program core says they are; the user's choices go to the core. Its components carry their
@@ -36,19 +34,16 @@ private:
     void BuildMenus();
     void BuildResultsArea();
     void BuildStatusBar();
-    void AddItem(QMenu* menu, const MenuItemText& item);
 
     ProgramCore& core_;
     QMenuBar* MainMenu1 = nullptr;
     std::array<QMenu*, 4> menus_{};
     std::array<QAction*, 10> items_{};
     QPlainTextEdit* Memo1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     // The status bar's one text; a label keeps it, where QStatusBar's own message would be
     // cleared by every menu item the mouse passes over.
     QLabel* statusText_ = nullptr;
     MemoResultsArea memoArea_;
-    // Open while a search writes: its lines reach the text view as one change, laid out once.
+    // Open (not null) while a search writes: its lines reach the text view as one change, laid out once.
     QTextCursor searchBatch_;
-    bool searchBatchOpen_ = false;
 };

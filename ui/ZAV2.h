@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class ProgramCore;
-class QPushButton;
 
 // The About box: the program's title picture and name.
 class TForm2 final : public QDialog {
@@ -11,8 +10,4 @@ class TForm2 final : public QDialog {
 
 public:
     TForm2(QWidget* parent, ProgramCore& core);
-
-private:
-    ProgramCore& core_;
-    QPushButton* Button1 = nullptr;
 };

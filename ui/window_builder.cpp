@@ -2,6 +2,7 @@
 
 #include "dialog_keys.h"
 #include "form_look.h"
+#include "program_core.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -25,12 +26,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        if (pixmap().isNull() && devicePixelRatioF() >= 1.5) {
-            QPixmap sharp = QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title@2x.png"), "png"));
-            sharp.setDevicePixelRatio(2);
-            setPixmap(sharp);
-        } else if (pixmap().isNull()) {
-            setPixmap(QPixmap::fromImage(ReadBuiltInImage(QStringLiteral(":/zav/title.bmp"), "bmp")));
+        if (pixmap().isNull()) {
+            const bool sharp = devicePixelRatioF() >= 1.5;
+            QPixmap picture = QPixmap::fromImage(sharp ? ReadBuiltInImage(QStringLiteral(":/zav/title@2x.png"), "png")
+                                                       : ReadBuiltInImage(QStringLiteral(":/zav/title.bmp"), "bmp"));
+            picture.setDevicePixelRatio(sharp ? 2 : 1);
+            setPixmap(picture);
         }
         QLabel::showEvent(event);
     }
@@ -105,6 +106,10 @@ void BuildDialog(QDialog& dialog, WindowId id, ProgramCore& core)
         QWidget* control = MakeControl(text, &dialog);
         SetUp(*control, text);
         control->installEventFilter(&keys);
+        // A dialog's one push button is its OK, which the core answers.
+        if (auto* ok = qobject_cast<QPushButton*>(control)) {
+            QObject::connect(ok, &QPushButton::clicked, &dialog, [&core, id] { core.PressOk(id); });
+        }
     }
     QWidget* previous = nullptr;
     for (const ControlText* stop : TabStops(id)) {

@@ -14,8 +14,8 @@
     let core = null;
     let text = null;            // what the windows are made of, from the core (in index.html)
     let layoutMap = null;       // the keyboard layout's letter on each key, where the browser tells
-    // Window id: {element, description, controls: [element or null]}; a dialog's also says
-    // whether it is open, where the focus goes back when it closes, and the control it had.
+    // Window id: {element}; a dialog's also says what it is made of (description, controls: [element
+    // or null]), where the focus goes back when it closes (null once it has), and the control it had.
     const windows = new Map();
     const menus = [];           // {top, list, items: [{element, id, key}], key, id}
     let menuBar, memo, statusBar, allDifferent;
@@ -35,8 +35,7 @@
         const made = document.createElement(tag);
         for (const [name, value] of Object.entries(attributes)) {
             if (value === false || value === null || value === undefined) continue;
-            if (name === "className") made.className = value;
-            else if (name === "style") Object.assign(made.style, value);
+            if (name === "style") Object.assign(made.style, value);
             else made.setAttribute(name, value === true ? "" : value);
         }
         made.append(...children.filter(child => child !== null));
@@ -46,7 +45,7 @@
     // A caption with its access key underlined, where the core says it is.
     function captionNodes({caption, accessKeyAt: at}) {
         if (at === undefined) return [caption];
-        return [caption.slice(0, at), element("span", {className: "access-key"}, caption[at]), caption.slice(at + 1)];
+        return [caption.slice(0, at), element("span", {class: "access-key"}, caption[at]), caption.slice(at + 1)];
     }
 
     // A font as the core describes it, then the browser's own sans-serif.
@@ -54,9 +53,7 @@
 
     // The windows' own pixels, written in rem: 16 of them to the browser's text size, so that
     // at the default size each is a CSS pixel, and at any other the windows grow with the text.
-    function rem(pixels) {
-        return `${pixels / 16}rem`;
-    }
+    const rem = pixels => `${pixels / 16}rem`;
 
     // A control at its place in its window's client area (a grid of one cell, every control in
     // it, placed by its margins); a control with a caption is at least its size, and larger
@@ -76,12 +73,12 @@
     }
 
     function titleBar(window, heading, closable) {
-        const bar = element("div", {className: "title-bar"},
+        const bar = element("div", {class: "title-bar"},
             // Fetched once the window is on the page, not while zav.wasm is still coming.
             element("img", {src: "zav-32.png", alt: "", width: 16, height: 16, loading: "lazy"}),
             element(heading, {id: `${window.name}-caption`}, window.caption));
         if (closable) {
-            const close = element("button", {className: "close", type: "button", tabindex: -1,
+            const close = element("button", {class: "close", type: "button", tabindex: -1,
                                              "aria-label": "Fermer"}, "×");
             close.addEventListener("click", () => closeDialog(window.id));
             bar.append(close);
@@ -100,7 +97,7 @@
     }
 
     function buildMainWindow(window) {
-        menuBar = element("ul", {className: "menu-bar", role: "menubar", id: "MainMenu1",
+        menuBar = element("ul", {class: "menu-bar", role: "menubar", id: "MainMenu1",
                                  "aria-label": window.caption});
         for (const menu of text.menus) {
             const top = element("span", {role: "menuitem", id: menu.name, tabindex: menus.length ? -1 : 0,
@@ -152,18 +149,17 @@
         });
         menuBar.addEventListener("keydown", menuBarKey);
 
-        const {area, controls} = buildControls(window);
+        const {area} = buildControls(window);
         memo.addEventListener("keydown", resultsKey);
-        return {element: element("section", {className: "window", id: window.name,
+        return {element: element("section", {class: "window", id: window.name,
                                              "aria-labelledby": `${window.name}-caption`},
-                                 titleBar(window, "h1", false), menuBar, area),
-                description: window, controls};
+                                 titleBar(window, "h1", false), menuBar, area)};
     }
 
     // A window's client area with each control the core describes at its place, in its font; and
     // the controls that take input (null for the others), in the description's order.
     function buildControls(window) {
-        const area = element("div", {className: "client",
+        const area = element("div", {class: "client",
                                      style: {minWidth: rem(window.width), minHeight: rem(window.height)}});
         const controls = window.controls.map(control => {
             const {kind, caption, fixed} = control;
@@ -172,10 +168,10 @@
             if (control.font !== text.font) style.font = fontCss(control.font);
             let made = null, shown;
             if (kind === "text") {
-                shown = memo = element("textarea", {className: "results", ...named(window, control), readonly: true, "aria-label": text.resultsName,
+                shown = memo = element("textarea", {class: "results", ...named(window, control), readonly: true, "aria-label": text.resultsName,
                                                     spellcheck: "false", hidden: true, style});
             } else if (kind === "status") {
-                shown = statusBar = element("div", {className: "status-bar", ...named(window, control), role: "status", style});
+                shown = statusBar = element("div", {class: "status-bar", ...named(window, control), role: "status", style});
             } else if (kind === "button") {
                 shown = made = element("button", {type: "button", ...named(window, control), style}, ...captionNodes(control));
                 made.addEventListener("click", () => core._zav_press_ok(window.id));
@@ -185,18 +181,18 @@
                     allDifferent = made;
                     made.addEventListener("change", () => core._zav_set_all_different_checked(made.checked ? 1 : 0));
                 }
-                shown = element("label", {className: fixed ? "disabled" : null, style}, made, ...captionNodes(control));
+                shown = element("label", {class: fixed ? "disabled" : null, style}, made, ...captionNodes(control));
             } else if (kind === "label") {
-                shown = element("div", {className: "label", ...named(window, control), style}, caption);
+                shown = element("div", {class: "label", ...named(window, control), style}, caption);
             } else if (kind === "picture") {
                 // Drawn at its own size (in the windows' pixels) from the top-left corner and clipped,
                 // never fitted to the control.
-                shown = element("div", {className: "picture", ...named(window, control), style},
+                shown = element("div", {class: "picture", ...named(window, control), style},
                     element("img", {src: "title.bmp", srcset: "title.bmp 1x, title@2x.png 2x", width: 277,
                                     height: 244, alt: caption, loading: "lazy",
                                     style: {width: rem(277), height: rem(244)}}));
             } else {
-                shown = element(kind === "line" ? "hr" : "div", {className: `bevel-${kind}`, ...named(window, control), style});
+                shown = element(kind === "line" ? "hr" : "div", {class: `bevel-${kind}`, ...named(window, control), style});
             }
             area.append(shown);
             return made;
@@ -208,7 +204,7 @@
         const {area, controls} = buildControls(window);
         // closedby="none": neither Escape nor a click outside closes it by the browser's own doing;
         // what Escape does is the core's (dialogKey).
-        const dialog = element("dialog", {className: "window", id: window.name, closedby: "none",
+        const dialog = element("dialog", {class: "window", id: window.name, closedby: "none",
                                           "aria-labelledby": `${window.name}-caption`},
                                titleBar(window, "h2", true), area);
         dialog.addEventListener("cancel", event => event.preventDefault());
@@ -216,12 +212,12 @@
         // still goes back where it was.
         dialog.addEventListener("close", () => focusBackFrom(window.id));
         // The control that has the focus when the dialog closes has it again at the next opening:
-        // focus events say which, and so does a click that focused a control (for a window
-        // without the system's focus, where no focus event fires).
-        const record = {element: dialog, description: window, controls, opened: false, focusBack: null, lastFocused: null};
-        const remember = event => {
-            if (controls.includes(event.target) && document.activeElement === event.target) record.lastFocused = event.target;
+        // focus events say which, and so do a click that focused a control and the closing itself
+        // (for a window without the system's focus, where no focus event fires).
+        const remember = () => {
+            if (controls.includes(document.activeElement)) record.lastFocused = document.activeElement;
         };
+        const record = {element: dialog, description: window, controls, focusBack: null, lastFocused: null, remember};
         area.addEventListener("focusin", remember);
         area.addEventListener("click", remember);
         return record;
@@ -258,22 +254,19 @@
 
     // ---- Menus ----------------------------------------------------------------------------
 
+    // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
     function setOpenMenu(index) {
         menuState.open = index;
+        const zoom = windows.get(text.mainWindow).scale ?? 1;
+        const edge = document.documentElement.clientWidth - 4;
         menus.forEach((menu, i) => {
             const open = i === index;
             menu.top.setAttribute("aria-expanded", String(open));
             menu.list.hidden = !open;
             menu.list.style.left = "";
-            if (open) keepOnScreen(menu.list);
+            const overflow = open ? menu.list.getBoundingClientRect().right - edge : 0;
+            if (overflow > 0) menu.list.style.left = `${-overflow / zoom}px`;
         });
-    }
-
-    // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
-    function keepOnScreen(list) {
-        const zoom = windows.get(text.mainWindow).scale ?? 1;
-        const overflow = list.getBoundingClientRect().right - (document.documentElement.clientWidth - 4);
-        if (overflow > 0) list.style.left = `${-overflow / zoom}px`;
     }
 
     function focusTop(index) {
@@ -298,12 +291,9 @@
 
     // Drawn on the page (not hidden, nor in a closed dialog); also where the browser has no
     // checkVisibility (Safari before 17.4).
-    function shown(target) {
-        return target.checkVisibility ? target.checkVisibility() : target.getClientRects().length > 0;
-    }
-
     function focusUsable(target) {
-        return target && target !== document.body && target.isConnected && shown(target);
+        if (!target || target === document.body || !target.isConnected) return false;
+        return target.checkVisibility ? target.checkVisibility() : target.getClientRects().length > 0;
     }
 
     // Gives the focus back to a control, or to nothing. A browser may hold the main window inert
@@ -345,9 +335,6 @@
         const letter = isMac ? layoutMap?.get(event.code) : event.key;
         return letter && letter.length === 1 ? letter.toLowerCase() : null;
     }
-
-    const typedLetter = event =>
-        (event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1 ? null : event.key.toLowerCase());
 
     // Keys with the focus in the menu bar (WAI-ARIA's menu bar pattern).
     function menuBarKey(event) {
@@ -394,8 +381,8 @@
             if (isTab(event)) setOpenMenu(-1);
             return; // the browser moves the focus on
         default: {
-            const letter = typedLetter(event);
-            if (!letter) return;
+            if (event.key.length !== 1) return; // Alt alone, and the chords, were left above
+            const letter = event.key.toLowerCase();
             if (menu && itemIndex >= 0) {
                 const item = menu.items.find(i => i.key === letter);
                 if (!item) break;
@@ -413,13 +400,12 @@
     // ---- Dialogs --------------------------------------------------------------------------
 
     function openDialog() {
-        return [...windows.values()].find(window => window.element.tagName === "DIALOG" && window.element.open);
+        return [...windows.values()].find(window => window.element.open); // a dialog's, the main window has none
     }
 
     function showModal(id) {
         const window = windows.get(id);
         window.focusBack = menuState.focusBack ?? document.activeElement;
-        window.opened = true;
         window.element.showModal();
         fitToScreen();
         // The control that had the focus when the dialog last closed has it again; the first in
@@ -430,9 +416,7 @@
     function closeDialog(id) {
         const window = windows.get(id);
         if (!window.element.open) return;
-        // The control that has the focus now has it at the next opening (focus events tell the
-        // same, but not in a window without the system's focus).
-        if (window.controls.includes(document.activeElement)) window.lastFocused = document.activeElement;
+        window.remember();
         window.element.close();
         focusBackFrom(id);
     }
@@ -440,8 +424,7 @@
     // Once for each closing: the focus goes back where it was before the dialog opened.
     function focusBackFrom(id) {
         const window = windows.get(id);
-        if (!window.opened) return;
-        window.opened = false;
+        if (!window.focusBack) return;
         const back = window.focusBack;
         window.focusBack = null;
         giveFocusBack(back);
@@ -480,7 +463,7 @@
             event.preventDefault();
         } else {
             const letter = chordLetter(event);
-            const at = letter && letter.length === 1 ? core._zav_access_key_control(id, letter.charCodeAt(0)) : -1;
+            const at = letter ? core._zav_access_key_control(id, letter.charCodeAt(0)) : -1;
             if (at >= 0) {
                 event.preventDefault();
                 controls[at].focus();
@@ -516,10 +499,9 @@
             return;
         }
         if (event.defaultPrevented) return;
-        const inMenuBar = menuBar.contains(document.activeElement);
         if (event.key === "F10" && !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
             event.preventDefault();
-            if (inMenuBar) leaveMenuBar();
+            if (menuBar.contains(document.activeElement)) leaveMenuBar();
             else focusTop(0);
             return;
         }
@@ -554,47 +536,39 @@
     // back the room beyond its scaled size (a dialog, in the top layer, is centred by a translation).
     const zoomWorks = "zoom" in document.documentElement.style;
 
-    function scaleWindow(window, scale) {
-        window.scale = scale;
-        const style = window.element.style;
-        if (zoomWorks) {
-            style.zoom = scale === 1 ? "" : String(scale);
-            return;
-        }
-        const unscaled = scale === 1;
-        style.transform = unscaled ? "" : window.element.tagName === "DIALOG"
-            ? `translate(-50%, -50%) scale(${scale})` : `scale(${scale})`;
-        if (window.element.tagName === "DIALOG") {
-            style.inset = unscaled ? "" : "50% auto auto 50%";
-            style.margin = unscaled ? "" : "0";
-        } else {
-            const {offsetWidth: width, offsetHeight: height} = window.element;
-            style.transformOrigin = unscaled ? "" : "top center";
-            style.margin = unscaled ? "" : `0 ${-width * (1 - scale) / 2}px ${-height * (1 - scale)}px`;
-        }
-    }
-
     // A screen narrower than a window shows the window scaled, whole and without sideways
     // scrolling; the window's own width is what it takes at the text's size, whatever the
     // browser would allow.
     function fitToScreen() {
         const room = document.documentElement.clientWidth - 8;
         for (const window of windows.values()) {
-            scaleWindow(window, 1);
-            const width = window.element.offsetWidth;
-            if (width > room) scaleWindow(window, room / width);
+            const shown = window.element;
+            shown.removeAttribute("style"); // a window's only style is its scaling
+            const {offsetWidth: width, offsetHeight: height} = shown;
+            const scale = window.scale = Math.min(1, room / width);
+            if (scale === 1) continue;
+            Object.assign(shown.style, zoomWorks ? {zoom: String(scale)}
+                : shown.tagName === "DIALOG" ? {transform: `translate(-50%, -50%) scale(${scale})`,
+                                                inset: "50% auto auto 50%", margin: "0"}
+                : {transform: `scale(${scale})`, transformOrigin: "top center",
+                   margin: `0 ${-width * (1 - scale) / 2}px ${-height * (1 - scale)}px`});
         }
         if (menuState.open >= 0) setOpenMenu(menuState.open);
     }
 
     // The page closed, by Quitter or by a failure: its windows and listeners gone, a note and a
-    // way to open it again in their place.
+    // way to open it again in their place; before it opened, the note alone, where "Chargement" was.
     function closePage(note, role = null) {
         listening.abort();
         for (const window of windows.values()) window.element.remove();
+        const loading = document.getElementById("loading");
+        if (loading) {
+            loading.textContent = note;
+            return;
+        }
         const again = element("button", {type: "button"}, "Rouvrir ZAV");
         again.addEventListener("click", () => location.reload());
-        desktop.append(element("p", {className: "closed-note", role}, note, again));
+        desktop.append(element("p", {class: "closed-note", role}, note, again));
         again.focus();
     }
 
@@ -619,11 +593,8 @@
     // French, and the page takes no input any more rather than half-working.
     function failed(why) {
         if (listening.signal.aborted) return;
-        const loading = document.getElementById("loading");
-        if (!loading) return closePage(`ZAV s’est arrêté sur une erreur : ${why}`, "alert");
-        listening.abort();
-        for (const window of windows.values()) window.element.remove();
-        loading.textContent = `ZAV n’a pas pu s’ouvrir : ${why}`;
+        const open = !document.getElementById("loading");
+        closePage(open ? `ZAV s’est arrêté sur une erreur : ${why}` : `ZAV n’a pas pu s’ouvrir : ${why}`, "alert");
     }
     window.addEventListener("error", event => failed(String(event.error?.message ?? event.message)));
     window.addEventListener("unhandledrejection", event => failed(String(event.reason?.message ?? event.reason)));

@@ -40,13 +40,6 @@ bool ValidDialog(int dialog)
     return dialog == static_cast<int>(WindowId::Form2) || dialog == static_cast<int>(WindowId::Form3);
 }
 
-// A control of a window by its place in the window's description, as the page numbers them.
-std::string_view ControlName(WindowId window, int control)
-{
-    const auto controls = Window(window).Controls;
-    return control >= 0 && static_cast<std::size_t>(control) < controls.size() ? controls[control].Name : "";
-}
-
 } // namespace
 
 extern "C" {
@@ -113,8 +106,10 @@ int zav_key_in_dialog(int dialog, int key, int focusedControl)
         return static_cast<int>(DialogKeyAction::Nothing);
     }
     const auto window = static_cast<WindowId>(dialog);
-    return static_cast<int>(
-        ProgramCore::KeyInDialog(window, static_cast<DialogKey>(key), ControlName(window, focusedControl)));
+    const auto controls = Window(window).Controls;
+    const bool known = focusedControl >= 0 && static_cast<std::size_t>(focusedControl) < controls.size();
+    const std::string_view focused = known ? controls[focusedControl].Name : "";
+    return static_cast<int>(ProgramCore::KeyInDialog(window, static_cast<DialogKey>(key), focused));
 }
 
 // The control (its place in the window's description) that Alt + a character presses in a

@@ -70,8 +70,7 @@ QImage TitlePicture(int scale)
     p.setPen(QPen(GridLine, 1));
     p.setBrush(Paper);
     p.drawRoundedRect(sheet, 6, 6);
-    const QFont mono = Font("DejaVu Sans Mono", 20, true);
-    p.setFont(mono);
+    p.setFont(Font("DejaVu Sans Mono", 20, true));
     p.setPen(Ink);
     const QRectF column(sheet.left() + 10, sheet.top() + 8, sheet.width() - 24, 28);
     p.drawText(column, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("SEND"));
