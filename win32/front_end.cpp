@@ -1,5 +1,6 @@
 #include "front_end.h"
 
+#include "accessible_name.h"
 #include "menu.h"
 #include "text.h"
 
@@ -41,7 +42,14 @@ void Win32FrontEnd::Redraw()
     const Form& main = FormOf(WindowId::Form1);
     ShowMenuState(main.Handle, core_);
     results_.Show();
-    ShowWindow(main.Control("Memo1"), core_.ResultsShown() ? SW_SHOWNA : SW_HIDE);
+    const HWND memo = main.Control("Memo1");
+    if (core_.ResultsShown() && !resultsNamed_) {
+        // No label names the results: the band above them stays empty. Named when first shown,
+        // as no screen reader reaches them before, so that start-up does not wait for COM.
+        SetAccessibleName(memo, ResultsName);
+        resultsNamed_ = true;
+    }
+    ShowWindow(memo, core_.ResultsShown() ? SW_SHOWNA : SW_HIDE);
     SendMessageW(main.Control("StatusBar1"), SB_SETTEXTW, SB_SIMPLEID,
                  reinterpret_cast<LPARAM>(Wide(core_.StatusText()).c_str()));
     SendMessageW(FormOf(WindowId::Form3).Control("CheckBox1"), BM_SETCHECK,

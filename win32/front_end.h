@@ -42,5 +42,6 @@ private:
     std::array<Form, 3> forms_;
     EditResultsArea results_;
     TitlePicture picture_;
+    bool resultsNamed_ = false; // the results' accessible name is set
     ProgramCore core_;
 };
