@@ -24,7 +24,7 @@ real_program=(xvfb xauth dbus-daemon xdotool xclip x11-utils)
 # AT-SPI, the benchmarks, the installed files, and the Debian package's checks.
 test_tools=(ninja-build "${real_program[@]}" qt6-wayland sway at-spi2-core python3 python3-pyatspi strace libbenchmark-dev
     appstream desktop-file-utils man-db lintian devscripts reprotest faketime diffoscope-minimal git file)
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev xz-utils
+windows=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev xz-utils
     wine wine64 fonts-wine fonts-liberation nsis zip unzip python3 "${real_program[@]}" imagemagick git)
 web=(emscripten cmake ninja-build dpkg-dev xz-utils nodejs chromium firefox-esr webkitgtk-webdriver python3-websocket xvfb gzip git)
 npm=(npm) # the page tests' and figures' tools from the npm registry, on the machine itself

@@ -140,8 +140,8 @@ How to build it again: docs/web.md inside it.
 
 zav.exe is ZAV's own code, under the MIT licence (LICENSE.txt), linked with the start-up code and
 runtime that Debian's MinGW-w64 puts into every Windows program it builds: the MinGW-w64 runtime
-(its C runtime start-up code and the import libraries of Windows's own DLLs, and winpthreads where
-the C++ runtime needs it) and the GCC runtime (libgcc and libstdc++), which GCC's Runtime Library
+(its C runtime start-up code and the import libraries of Windows's own DLLs) and the GCC runtime
+(libgcc and libstdc++), which GCC's Runtime Library
 Exception lets a program carry under the program's own licence. The installer's own code is
 NSIS's stub. Each is listed below as "Component:" with its notice, as Debian's copyright file of
 the package it comes from gives it.

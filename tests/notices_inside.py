@@ -34,7 +34,6 @@ REQUIRED = {
         ("the MinGW-w64 C runtime's start-up code", r"Inside: .*\bcrt2u?\.o\b"),
         ("the GCC runtime's libgcc", r"Inside: .*\blibgcc\.a\b"),
         ("the GCC runtime's libstdc++", r"Inside: .*\blibstdc\+\+\.a\b"),
-        ("winpthreads, which the C++ runtime of the POSIX threads compiler calls", r"Inside: .*\blib(win)?pthread\.a\b"),
         ("the GCC runtime library exception", r"GCC RUNTIME LIBRARY EXCEPTION|GCC Runtime Library Exception"),
         ("NSIS, the installer's own code", r"(?i)Component: .*\bNSIS\b"),
         ("NSIS's zlib-style licence", r"License: Zlib"),

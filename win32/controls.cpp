@@ -1,6 +1,5 @@
 #include "controls.h"
 
-#include "accessible_name.h"
 #include "dpi.h"
 #include "text.h"
 
@@ -54,8 +53,6 @@ HWND MakeControl(HWND form, const ControlText& control, int id)
     if (control.Kind == ControlKind::Text) {
         // The default limit would cut the longest results silently.
         SendMessageW(handle, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-        // No label names the results: the band above them stays empty.
-        SetAccessibleName(handle, ResultsName);
     }
     if (control.Kind == ControlKind::StatusBar) {
         SendMessageW(handle, SB_SIMPLE, TRUE, 0);

@@ -1,5 +1,6 @@
 #include "front_end.h"
 
+#include "accessible_name.h"
 #include "menu.h"
 #include "text.h"
 
@@ -10,12 +11,21 @@ Win32FrontEnd::Win32FrontEnd()
 {
     RegisterFormClass(FormProcedure);
     CreateForm(FormOf(WindowId::Form1), WindowId::Form1, nullptr, MakeMenuBar(), this);
-    const HWND main = FormOf(WindowId::Form1).Handle;
-    CreateForm(FormOf(WindowId::Form2), WindowId::Form2, main, nullptr, this);
-    CreateForm(FormOf(WindowId::Form3), WindowId::Form3, main, nullptr, this);
     results_.Attach(FormOf(WindowId::Form1).Control("Memo1"));
     Centre(FormOf(WindowId::Form1));
     Redraw();
+}
+
+void Win32FrontEnd::MakeDialogs()
+{
+    if (dialogsMade_) {
+        return;
+    }
+    dialogsMade_ = true;
+    const HWND main = FormOf(WindowId::Form1).Handle;
+    CreateForm(FormOf(WindowId::Form2), WindowId::Form2, main, nullptr, this);
+    CreateForm(FormOf(WindowId::Form3), WindowId::Form3, main, nullptr, this);
+    ShowCheckBox();
 }
 
 int Win32FrontEnd::Run()
@@ -23,7 +33,15 @@ int Win32FrontEnd::Run()
     ShowWindow(FormOf(WindowId::Form1).Handle, SW_SHOWNORMAL);
     const HWND memo = FormOf(WindowId::Form1).Control("Memo1");
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (true) {
+        // The dialogs are made as soon as the main window is drawn and no message waits: before
+        // any key or click is answered, but after the window the user waits for.
+        if (!dialogsMade_ && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            MakeDialogs();
+        }
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            break;
+        }
         // An EDIT does not select all on Ctrl+A by itself before Windows 8.
         if (message.hwnd == memo && message.message == WM_KEYDOWN && message.wParam == 'A' &&
             GetKeyState(VK_CONTROL) < 0) {
@@ -41,11 +59,17 @@ void Win32FrontEnd::Redraw()
     const Form& main = FormOf(WindowId::Form1);
     ShowMenuState(main.Handle, core_);
     results_.Show();
-    ShowWindow(main.Control("Memo1"), core_.ResultsShown() ? SW_SHOWNA : SW_HIDE);
+    const HWND memo = main.Control("Memo1");
+    if (core_.ResultsShown() && !resultsNamed_) {
+        // No label names the results: the band above them stays empty. Named when first shown,
+        // as no screen reader reaches them before, so that start-up does not wait for COM.
+        SetAccessibleName(memo, ResultsName);
+        resultsNamed_ = true;
+    }
+    ShowWindow(memo, core_.ResultsShown() ? SW_SHOWNA : SW_HIDE);
     SendMessageW(main.Control("StatusBar1"), SB_SETTEXTW, SB_SIMPLEID,
                  reinterpret_cast<LPARAM>(Wide(core_.StatusText()).c_str()));
-    SendMessageW(FormOf(WindowId::Form3).Control("CheckBox1"), BM_SETCHECK,
-                 core_.AllDifferentChecked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    ShowCheckBox();
     if (core_.SearchRunning()) {
         // The search takes no message until it ends: what it starts with is painted now, the
         // status bar and the results area included.
@@ -53,8 +77,17 @@ void Win32FrontEnd::Redraw()
     }
 }
 
+void Win32FrontEnd::ShowCheckBox()
+{
+    if (dialogsMade_) {
+        SendMessageW(FormOf(WindowId::Form3).Control("CheckBox1"), BM_SETCHECK,
+                     core_.AllDifferentChecked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
 void Win32FrontEnd::ShowModal(WindowId dialog)
 {
+    MakeDialogs();
     Form& form = FormOf(dialog);
     const HWND main = FormOf(WindowId::Form1).Handle;
     if (!form.Placed) {

@@ -21,7 +21,11 @@ public:
     // Shows the main window and runs the message loop until it closes; returns the exit code.
     int Run();
 
-    HWND Handle(WindowId window) const { return forms_[Index(window)].Handle; }
+    HWND Handle(WindowId window)
+    {
+        MakeDialogs();
+        return forms_[Index(window)].Handle;
+    }
 
     ResultsArea& Results() override { return results_; }
     void Redraw() override;
@@ -36,11 +40,18 @@ private:
     LRESULT Answer(Form& form, UINT message, WPARAM wParam, LPARAM lParam);
     void Clicked(Form& form, HWND control);
     void HideDialog(Form& dialog);
+    // Makes the two dialogs, hidden, Form2 then Form3, once: soon after the main window is
+    // drawn (Run), or sooner where one is needed.
+    void MakeDialogs();
+    // Form3's check box as the core has it, once that dialog is made.
+    void ShowCheckBox();
     // A key of a dialog that the core answers (dialog_keys.cpp); false for the others.
     bool AnswerDialogKey(Form& dialog, const MSG& message);
 
     std::array<Form, 3> forms_;
     EditResultsArea results_;
     TitlePicture picture_;
+    bool resultsNamed_ = false; // the results' accessible name is set
+    bool dialogsMade_ = false;
     ProgramCore core_;
 };

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "com.h"
 #include "dpi.h"
 #include "resources.h"
 
@@ -38,8 +39,7 @@ HBITMAP Decode(int id, UINT width, UINT height)
     ComPtr<IWICBitmapFrameDecode> frame;
     ComPtr<IWICBitmapScaler> scaler;
     ComPtr<IWICFormatConverter> converter;
-    if (!data || FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                         IID_PPV_ARGS(factory.GetAddressOf()))) ||
+    if (!data || FAILED(CreateComObject(CLSID_WICImagingFactory, IID_PPV_ARGS(factory.GetAddressOf()))) ||
         FAILED(factory->CreateStream(stream.GetAddressOf())) || FAILED(stream->InitializeFromMemory(data, size)) ||
         FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                                 decoder.GetAddressOf())) ||

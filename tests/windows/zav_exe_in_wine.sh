@@ -87,6 +87,10 @@ echo "X window ${WIDTH:-?} x ${HEIGHT:-?}"
 
 check menubar || exit 1
 [ "$(probe state Form1 Memo1)" = "unchecked enabled hidden" ] || { echo "FAIL: the results area shows before any command"; exit 1; }
+# The dialogs are made at start-up, hidden, once the main window is drawn: with no key pressed.
+for form in Form2 Form3; do
+    wait_for "$form made at start-up, hidden" hidden shown "$form" || exit 1
+done
 # Chooses a command by its menu's and its item's access keys, waits for its end, and compares
 # what select-all and copy put on the clipboard with the reference (Wine hands X the text with
 # LF line ends, as the reference has).
