@@ -104,8 +104,8 @@ in_root() { # folder to bind or "", folder to start in, command...
         [ -z "$bind" ] || { mkdir -p "$target$bind" && mount --rbind "$bind" "$target$bind"; }
         # The root becomes the root of the mount namespace (pivot_root, not chroot) and the machine
         # is unmounted: a chrooted process may make no user namespace, and commands inside do (the
-        # hidden platforms of a test, the testbeds of autopkgtest).
-        cd "$target" && mkdir -p .host && pivot_root . .host
+        # testbeds of autopkgtest). By its full path, as the PATH of a user has no /usr/sbin.
+        cd "$target" && mkdir -p .host && /usr/sbin/pivot_root . .host
         /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" ZAV_CACHE=/var/cache/zav \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             bash -c "umount -l /.host && cd \"\$1\" && shift && exec \"\$@\"" bash "$folder" "$@"
@@ -129,7 +129,10 @@ if $clone; then
     "${as_root_inside[@]}" rm -rf --one-file-system "$target/var/tmp/zav-clone"
     git clone -q "$checkout" "$target/var/tmp/zav-clone"
     folder=/home/zav/zav bind="" upgrade="$upgrade && $add_user"
-    as_user=(setpriv --reuid=zav --regid=zav --init-groups env -u ZAV_CACHE HOME=/home/zav USER=zav LOGNAME=zav)
+    # With a Debian user's default PATH, not root's, so that a tool from /usr/sbin called by its
+    # name alone fails here as it would for a newcomer.
+    as_user=(setpriv --reuid=zav --regid=zav --init-groups env -u ZAV_CACHE HOME=/home/zav USER=zav LOGNAME=zav
+        PATH=/usr/local/bin:/usr/bin:/bin)
 fi
 # An hour: apt may first wait half an hour for another command's installation in the root.
 log=$zav_cache_root/debian-13-upgrade.log limit=3600

@@ -5,7 +5,8 @@
 # chooses "Send+More=Money" -> MAX and reads the results back over AT-SPI (accessibility_tree.py),
 # opens both dialogs from their menus and checks each is a child of the main window, and quits
 # through "Fichier" -> "Quitter", all over AT-SPI as a screen reader's user would.
-# sway refuses to run as root: run by root, the session belongs to the user "nobody".
+# sway refuses to run as root: run by root, the session belongs to the user "nobody". Tools from
+# /usr/sbin by their full path, as root may have a user's PATH.
 #   bash zav_on_wayland.sh ZAV REFERENCE_TEXT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,7 +36,7 @@ if [ "$(id -u)" -eq 0 ]; then
         settings+=("$name=$value")
     done
     chmod -R a+rX "$copy"
-    runuser -u nobody -- env -i PATH="$PATH" LANG=C.UTF-8 "${settings[@]}" \
+    /usr/sbin/runuser -u nobody -- env -i PATH="$PATH" LANG=C.UTF-8 "${settings[@]}" \
         bash "$copy/$(basename "$0")" "$copy/zav" "$copy/reference.txt" && exit 0
     exit 1
 fi

@@ -48,6 +48,6 @@ give_subids() { # user
     number=$(id -u "$1")
     sed -i -e "/^$1:/d" -e "/^$number:/d" /etc/subuid /etc/subgid
     first=$(first_free_subid)
-    usermod --add-subuids "$first-$((first + subids_for_root_and_zav - 1))" \
+    /usr/sbin/usermod --add-subuids "$first-$((first + subids_for_root_and_zav - 1))" \
         --add-subgids "$first-$((first + subids_for_root_and_zav - 1))" "$1"
 }
