@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +13,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     PlatformStartup platformStartup;
+    // The check above sees only Qt's own plugin folder; Qt may look elsewhere (qt.conf) or fail
+    // to start the platform it finds.
+    std::optional<PlatformRefusal> refusal(std::in_place);
     QApplication app(argc, argv);
+    refusal.reset();
     platformStartup.Finish();
     PrepareApplication();
     ApplicationWindows windows;

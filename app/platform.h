@@ -12,6 +12,18 @@
 // user; empty when it has one. Asked before Qt starts, since Qt aborts without one.
 std::string MissingDisplayReason();
 
+// While it lives, Qt's messages are held back, and Qt finding no platform it can start (which
+// would abort the program) ends it with status 1 and one line for the user instead. Made around
+// the application object's construction, where Qt chooses its platform; once it has one, the
+// messages held are passed on.
+class PlatformRefusal {
+public:
+    PlatformRefusal();
+    ~PlatformRefusal();
+    PlatformRefusal(const PlatformRefusal&) = delete;
+    PlatformRefusal& operator=(const PlatformRefusal&) = delete;
+};
+
 // The folder holding Qt's own translations (qtbase_fr.qm).
 QString QtTranslationsFolder();
 

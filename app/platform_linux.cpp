@@ -5,8 +5,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -44,6 +46,53 @@ std::string MissingDisplayReason()
                "qt6-wayland), and no X11 display (DISPLAY) is set";
     }
     return "no display to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passedOn = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt's own lines before this one name plugins and folders, which tell the user nothing.
+        std::fprintf(stderr, "zav: no display Qt can show its window on (DISPLAY: %s, WAYLAND_DISPLAY: %s)\n",
+                     IsSet("DISPLAY") ? std::getenv("DISPLAY") : "not set",
+                     IsSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "not set");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+PlatformRefusal::PlatformRefusal()
+{
+    passedOn = qInstallMessageHandler(HoldMessage);
+}
+
+PlatformRefusal::~PlatformRefusal()
+{
+    qInstallMessageHandler(passedOn);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(message.file, message.line, message.function, message.category);
+        if (passedOn != nullptr) {
+            passedOn(message.type, context, message.text);
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(message.type, context, message.text)));
+        }
+    }
+    heldMessages.clear();
 }
 
 QString QtTranslationsFolder()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Without a display Qt can use, the program says why in one line and fails, rather than letting
 # Qt abort: with no display at all, and with only a Wayland display while Qt's Wayland platform
-# is not installed. For that case Qt's platform plugins are hidden from the program under an empty
-# folder, mounted in a mount namespace of its own (unshare), so it runs whether qt6-wayland is
-# installed or not.
+# is not installed. For that case the program runs from a copy beside a qt.conf that gives Qt an
+# empty plugin folder (Qt's environment variables only add folders to the one it always reads),
+# so it runs whether qt6-wayland is installed or not, with no mount namespace: in a chroot and in
+# an unprivileged container too.
 set -uo pipefail
 zav=${1:?path to zav}
 failures=0
@@ -21,11 +22,11 @@ expect_refusal() { # case name, then the command that runs zav (its last argumen
 }
 
 expect_refusal "no display" "$zav"
-platforms=$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms
-[ -d "$platforms" ] || { echo "FAIL: Qt's platform plugins are not in $platforms"; exit 1; }
-# An ordinary user mounts in a user namespace of their own; root needs none (and may not make one
-# inside a chroot).
-as_root=$([ "$(id -u)" -eq 0 ] || echo --map-root-user)
+hidden=$(mktemp -d)
+trap 'rm -rf "$hidden"' EXIT
+mkdir -p "$hidden/bin" "$hidden/plugins/platforms"
+cp "$zav" "$hidden/bin/zav"
+printf '[Paths]\nPlugins = %s\n' "$hidden/plugins" >"$hidden/bin/qt.conf"
 expect_refusal "Wayland only, no Qt Wayland platform" WAYLAND_DISPLAY=wayland-0 \
-    unshare --mount $as_root sh -c 'mount -t tmpfs none "$1" && exec "$2"' sh "$platforms" "$zav"
+    env -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH "$hidden/bin/zav"
 [ "$failures" -eq 0 ]
