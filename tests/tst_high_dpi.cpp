@@ -12,12 +12,14 @@
 
 #include <memory>
 
-// At 200 % every window keeps its layout in device-independent pixels, and the title picture
+// Scaled, at the scale the test's environment gives (QT_SCALE_FACTOR; 200 % when it gives none),
+// every window keeps its layout in device-independent pixels, and from 150 % on the title picture
 // comes at twice its pixels rather than blown up.
 class TestHighDpi : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ApplicationWindows> windows_;
+    const qreal scale_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
 
 private slots:
     void initTestCase() { PrepareApplication(); }
@@ -25,7 +27,8 @@ private slots:
     void init()
     {
         windows_ = std::make_unique<ApplicationWindows>();
-        QCOMPARE(windows_->Form1.devicePixelRatioF(), 2.0);
+        QVERIFY(scale_ >= 1.5);
+        QCOMPARE(windows_->Form1.devicePixelRatioF(), scale_);
     }
 
     void cleanup()
@@ -43,8 +46,8 @@ private slots:
         QCOMPARE(form.height() - form.menuBar()->height(), ZAV_MAIN_CLIENT_HEIGHT);
         QCOMPARE(Memo(form)->geometry(), QRect(0, 40, 369, 329));
         QCOMPARE(form.statusBar()->geometry(), QRect(0, form.menuBar()->height() + 395, ZAV_MAIN_CLIENT_WIDTH, 19));
-        QCOMPARE(form.grab().deviceIndependentSize(), QSizeF(form.size())); // drawn with twice the pixels
-        QCOMPARE(form.grab().devicePixelRatio(), 2.0);
+        QCOMPARE(form.grab().devicePixelRatio(), scale_); // drawn with the screen's pixels
+        QCOMPARE(form.grab().size(), (QSizeF(form.size()) * scale_).toSize());
         Item(form, "Mthode11")->trigger();
         QVERIFY(Memo(form)->isVisible());
     }
@@ -76,7 +79,9 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        qputenv("QT_SCALE_FACTOR", "2");
+    }
     QApplication app(argc, argv);
     TestHighDpi test;
     return QTest::qExec(&test, argc, argv);
