@@ -167,7 +167,8 @@ private slots:
         VerifyCryptarithmMenu(false);
     }
 
-    // Alt + a letter reaches the control whose caption marks it, and nothing else.
+    // Alt + a letter reaches the control whose caption marks it, and nothing else; Escape closes
+    // the About box.
     void accessKeys_data()
     {
         QTest::addColumn<QString>("item");
@@ -180,6 +181,7 @@ private slots:
         QTest::newRow("constraints, Alt+T (a check box's first letter, not marked)") << "Contraintes1" << "Form3" << int(Qt::Key_T) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
         QTest::newRow("constraints, Ctrl+Alt+O") << "Contraintes1" << "Form3" << int(Qt::Key_O) << (Qt::AltModifier | Qt::ControlModifier) << false;
         QTest::newRow("about, Alt+O") << "Aproposde1" << "Form2" << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("about, Escape") << "Aproposde1" << "Form2" << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true;
         QTest::newRow("about, Alt+A") << "Aproposde1" << "Form2" << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
     }
     void accessKeys()
@@ -249,10 +251,8 @@ private slots:
         auto* action = form1().findChild<QAction*>(item);
         auto* box = form1().findChild<QDialog*>(dialog);
         QVERIFY(action != nullptr && box != nullptr);
-        const QPoint screenCentre = form1().screen()->availableGeometry().center();
         WhileModal(action, *box, [&] {
-            // Within the few pixels a window frame adds.
-            QVERIFY((box->frameGeometry().center() - screenCentre).manhattanLength() <= 6);
+            QVERIFY(CentredOnItsScreen(*box));
             box->move(17, 23);
             box->close();
         });
@@ -274,16 +274,8 @@ private slots:
         QCOMPARE(Find<QLabel>(form2(), "Label3")->text(), QString("ZAV"));
         QCOMPARE(Find<QLabel>(form2(), "Label2")->text(), QString("Application"));
         QVERIFY(Find<QLabel>(form2(), "Label1")->y() < Find<QLabel>(form2(), "Label3")->y() && Find<QLabel>(form2(), "Label3")->y() < Find<QLabel>(form2(), "Label2")->y());
-        QVERIFY(Find<QLabel>(form2(), "Label3")->font().bold());
-        QCOMPARE(Find<QLabel>(form2(), "Label3")->font().pixelSize(), 32);
-        // "Arial Black" where the system has it, then the forms' own families; no missing one.
-        const QStringList titleFamilies = Find<QLabel>(form2(), "Label3")->font().families();
-        QCOMPARE(titleFamilies.contains("Arial Black"), QFontDatabase::hasFamily("Arial Black"));
-        QCOMPARE(titleFamilies.mid(titleFamilies.size() - FormFont().families().size()), FormFont().families());
-        for (const QString& family : titleFamilies) {
-            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
-        }
-        QVERIFY(!Find<QLabel>(form2(), "Label4")->text().isEmpty());
+        // The version debian/changelog gives, as the build read it.
+        QCOMPARE(Find<QLabel>(form2(), "Label4")->text(), QString("Version " ZAV_PROJECT_VERSION));
         QCOMPARE(Find<QFrame>(form2(), "Bevel1")->geometry(), QRect(280, 136, 137, 2));
         QCOMPARE(Find<QFrame>(form2(), "Bevel2")->geometry(), QRect(0, 8, 276, 236));
         QCOMPARE(Find<QPushButton>(form2(), "Button1")->geometry(), QRect(336, 208, 75, 25));
@@ -300,6 +292,35 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(form2(), "Button1"));
             QTest::mouseClick(Find<QPushButton>(form2(), "Button1"), Qt::LeftButton);
         });
+    }
+
+    // The three lines of the title, each in its own font: "ZAV" large in Arial Black where the
+    // system has it, the two others smaller in the forms' families, all bold.
+    void aboutTitle_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("arialBlack");
+        QTest::newRow("A") << "Label1" << 19 << false;
+        QTest::newRow("ZAV") << "Label3" << 32 << true;
+        QTest::newRow("Application") << "Label2" << 19 << false;
+    }
+    void aboutTitle()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, arialBlack);
+        const QFont font = Find<QLabel>(form2(), label.toLatin1().constData())->font();
+        QVERIFY(font.bold());
+        QCOMPARE(font.pixelSize(), pixelSize);
+        // "Arial Black" where asked for and the system has it, then the forms' own families; no
+        // missing one.
+        const QStringList families = font.families();
+        QCOMPARE(families.contains("Arial Black"), arialBlack && QFontDatabase::hasFamily("Arial Black"));
+        QCOMPARE(families.mid(families.size() - FormFont().families().size()), FormFont().families());
+        for (const QString& family : families) {
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        }
     }
 
     void aboutPictureIsDrawnUnscaled()

@@ -75,6 +75,7 @@ private slots:
 
         form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+        QVERIFY(CentredOnItsScreen(form1()));
         QCOMPARE(Memo(form1())->mapTo(&form1(), QPoint(0, 0)), QPoint(0, form1().menuBar()->height() + 40));
         QCOMPARE(Memo(form1())->size(), QSize(369, 329));
         QCOMPARE(form1().statusBar()->geometry(), QRect(0, form1().menuBar()->height() + 395, ZAV_MAIN_CLIENT_WIDTH, 19));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QString>
 #include <QTest>
@@ -51,6 +52,14 @@ inline QString StatusText(const QObject& mainWindow)
     }
     const auto* label = bar->findChild<QLabel*>();
     return label != nullptr ? label->text() : QString();
+}
+
+// Whether the window's frame is centred on the available area of its screen, within the few
+// pixels a window frame adds.
+inline bool CentredOnItsScreen(const QWidget& window)
+{
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    return (window.frameGeometry().center() - screenCentre).manhattanLength() <= 6;
 }
 
 // What a solving command leaves in the main window's text view, computed by the solver alone.
