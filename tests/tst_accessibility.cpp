@@ -92,6 +92,7 @@ private slots:
         QTest::newRow("about A") << "Form2" << "Label1" << "A";
         QTest::newRow("about ZAV") << "Form2" << "Label3" << "ZAV";
         QTest::newRow("about Application") << "Form2" << "Label2" << "Application";
+        QTest::newRow("about version") << "Form2" << "Label4" << "Version " ZAV_PROJECT_VERSION;
         QTest::newRow("about picture") << "Form2" << "Image1" << "SEND + MORE = MONEY et carré magique";
     }
     void controls()

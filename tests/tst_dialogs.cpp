@@ -1,6 +1,5 @@
 #include "form_look.h"
 #include "search_state.h"
-#include "solving_command.h"
 #include "startup.h"
 #include "window_test_support.h"
 
@@ -213,7 +212,7 @@ private slots:
         Item(form1(), "Rsoudreleproblme1")->trigger();
         const QString text = Memo(form1())->toPlainText();
         QVERIFY(text.contains("\n  0 * 0 * 0 * 0 * 0 * 0 * 9 * 1\n"));
-        QCOMPARE(text, TextInWindow(SolvingCommands::SendMoreExhaustive));
+        QCOMPARE(text, ReferenceText("send-more-letters-may-repeat.txt"));
 
         // Back to distinct letters: the same search now lists the 25 solutions only.
         WhileModal(Item(form1(), "Contraintes1"), form3(), [&] {
@@ -222,6 +221,7 @@ private slots:
         });
         Item(form1(), "Mthode31")->trigger();
         QVERIFY(Memo(form1())->toPlainText().endsWith("( 25 solutions trouvées).\n"));
+        QCOMPARE(Memo(form1())->toPlainText(), ReferenceText("send-more-max.txt"));
     }
 
     void focusReturnsWhereItWas()

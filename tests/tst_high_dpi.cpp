@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -58,6 +59,9 @@ private slots:
         QCOMPARE(windows_->Form3.size(), QSize(281, 99));
         QCOMPARE(Find<QPushButton>(windows_->Form3, "Button1")->geometry(), QRect(200, 72, 75, 25));
         QCOMPARE(Find<QCheckBox>(windows_->Form3, "CheckBox1")->geometry(), QRect(40, 16, 193, 17));
+        QCOMPARE(Find<QCheckBox>(windows_->Form3, "CheckBox2")->geometry(), QRect(40, 48, 209, 17));
+        QCOMPARE(Find<QFrame>(windows_->Form2, "Bevel1")->geometry(), QRect(280, 136, 137, 2));
+        QCOMPARE(Find<QFrame>(windows_->Form2, "Bevel2")->geometry(), QRect(0, 8, 276, 236));
         QCOMPARE(Find<QLabel>(windows_->Form2, "Image1")->geometry(), QRect(1, 9, 273, 233));
         QCOMPARE(Find<QPushButton>(windows_->Form2, "Button1")->geometry(), QRect(336, 208, 75, 25));
         for (QCheckBox* box : {Find<QCheckBox>(windows_->Form3, "CheckBox1"), Find<QCheckBox>(windows_->Form3, "CheckBox2")}) {

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -221,11 +220,10 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, item);
         QFETCH(bool, allDifferent);
-        QFile reference(QStringLiteral(ZAV_TEST_DATA_DIR "/") + file);
-        QVERIFY(reference.open(QIODevice::ReadOnly));
+        const QString reference = ReferenceText(file);
         windows_->Core.SetAllDifferentRequired(allDifferent);
         Item(form1(), item.toLatin1().constData())->trigger();
-        QCOMPARE(Memo(form1())->toPlainText(), QString::fromUtf8(reference.readAll()));
+        QCOMPARE(Memo(form1())->toPlainText(), reference);
     }
 
     void resultsAreaCanBeSelectedCopiedAndScrolled()
@@ -255,10 +253,10 @@ private slots:
         QApplication::clipboard()->clear();
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), TextInWindow(SolvingCommands::SendMoreMax));
-        QCOMPARE(memo->toPlainText(), TextInWindow(SolvingCommands::SendMoreMax)); // still read-only
+        QCOMPARE(QApplication::clipboard()->text(), ReferenceText("send-more-max.txt"));
+        QCOMPARE(memo->toPlainText(), ReferenceText("send-more-max.txt")); // still read-only
         QTest::keyClick(memo, Qt::Key_X);
-        QCOMPARE(memo->toPlainText(), TextInWindow(SolvingCommands::SendMoreMax));
+        QCOMPARE(memo->toPlainText(), ReferenceText("send-more-max.txt"));
     }
 
     void qtOwnTextsAreFrench()

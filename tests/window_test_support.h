@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -60,6 +61,19 @@ inline bool CentredOnItsScreen(const QWidget& window)
 {
     const QPoint screenCentre = window.screen()->availableGeometry().center();
     return (window.frameGeometry().center() - screenCentre).manhattanLength() <= 6;
+}
+
+// One of the fixed reference texts in tests/data, which the program did not make: what a solving
+// command must leave in the main window's text view.
+inline QString ReferenceText(const QString& file)
+{
+    QFile reference(QStringLiteral(ZAV_TEST_DATA_DIR "/") + file);
+    if (!reference.open(QIODevice::ReadOnly)) {
+        const QByteArray message = QStringLiteral("cannot read %1").arg(reference.fileName()).toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        throw std::runtime_error(message.toStdString());
+    }
+    return QString::fromUtf8(reference.readAll());
 }
 
 // What a solving command leaves in the main window's text view, computed by the solver alone.
