@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct HeldMessage {
     const char* category;
     QString text;
 };
+// Qt's platform may start threads of its own (X11's event reader) that report too.
+std::mutex heldMessagesMutex;
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler passedOn = nullptr;
 
@@ -71,6 +74,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fflush(stderr);
         std::_Exit(1);
     }
+    const std::lock_guard lock(heldMessagesMutex);
     heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -84,6 +88,7 @@ PlatformRefusal::PlatformRefusal()
 PlatformRefusal::~PlatformRefusal()
 {
     qInstallMessageHandler(passedOn);
+    const std::lock_guard lock(heldMessagesMutex);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.file, message.line, message.function, message.category);
         if (passedOn != nullptr) {
