@@ -16,7 +16,9 @@ cache=${ZAV_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zav}
 tarball=$cache/testbed-$release.tar
 bash "$(dirname "$0")/../scripts/install-packages.sh" package-tests
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A chroot testbed (below) has this machine's /proc, /sys and /dev mounted in it until the end.
+trap '[ ! -d "$work/testbed" ] || umount -R -l "$work/testbed/proc" "$work/testbed/sys" "$work/testbed/dev" 2>/dev/null
+    rm -rf --one-file-system "$work"' EXIT
 
 # The roots' users are subordinate IDs of the one who makes them; root, inside the Debian 13 root
 # of a Debian 12 machine, has the IDs of the root's own users, which that root was entered with.
@@ -62,6 +64,22 @@ if [ -z "$(find "$tarball" -mmin -1440 2>/dev/null)" ]; then
     fi
     mv "$tarball.partial" "$tarball"
 fi
+# autopkgtest's unshare backend enters the testbed in a user namespace. Inside a chroot, or a
+# container that forbids them, none can be made: there root runs the tests in a chroot of a copy
+# of the testbed instead, thrown away afterwards, so the test that breaks its testbed may run too.
+testbed=(unshare --release "$release" --tarball "$tarball") ignored=()
+if ! unshare --user --map-root-user true 2>/dev/null; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "FAIL: no user namespace can be made here, and only root can run the package's tests in a chroot instead"
+        exit 1
+    fi
+    echo "no user namespace here: the testbed is a chroot of a copy of $tarball"
+    mkdir "$work/testbed"
+    tar -C "$work/testbed" --numeric-owner -xpf "$tarball"
+    cp /etc/resolv.conf "$work/testbed/etc/"
+    mount -t proc proc "$work/testbed/proc" && mount --rbind /sys "$work/testbed/sys" && mount --rbind /dev "$work/testbed/dev"
+    testbed=(chroot "$work/testbed") ignored=(--ignore-restrictions=breaks-testbed)
+fi
 limit=1200
-timeout --kill-after=60 "$limit" autopkgtest "$dsc" "$work"/built/*.deb -- unshare --release "$release" --tarball "$tarball" ||
+timeout --kill-after=60 "$limit" autopkgtest "${ignored[@]}" "$dsc" "$work"/built/*.deb -- "${testbed[@]}" ||
     { echo "FAIL: the package's own tests failed, or did not finish within $limit s (autopkgtest's status $?)"; exit 1; }
