@@ -466,6 +466,188 @@ def about_box(page, screenshots):
                f"{'+'.join(map(str, closing))} closes the About box, the focus back on the results")
 
 
+# ---- The menu bar pattern ----------------------------------------------------------------------
+
+# The menus as the program has them: each title, its access letter and its items with theirs.
+MENUS = (
+    ("Fichier1", "f", (("Contraintes1", "c"), ("Quitter1", "q"))),
+    ("Rsoudre1", "s", (("Rsoudreleproblme1", "r"), ("Mthode11", "m"), ("Mthode21", "o"), ("Mthode31", "s"))),
+    ("RsoudreCarrmagique1", "c", (("RsolutionavecuneoptimisationMAX1", "m"), ("RsolutionavecuneoptimisationMOY1", "o"),
+                                  ("Uneseullesoultion1", "u"))),
+    ("Aide1", "a", (("Aproposde1", "a"),)),
+)
+OUT = "out of the menu bar"  # the focus anywhere but in the menu bar (the browser's next stop)
+
+# Where the focus is, which menu is open and which dialog: what every row of the table checks.
+MENU_STATE = """[(e => e === null || e === document.body ? 'BODY' : document.getElementById('MainMenu1').contains(e)
+                    || e.closest('dialog') || e.id === 'Form1-Memo1' ? (e.dataset.name || e.id) : 'out of the menu bar')
+                 (document.activeElement),
+                 [...document.querySelectorAll('#MainMenu1 > li > [aria-expanded=true]')].map(e => e.id).join(),
+                 [...document.querySelectorAll('dialog')].filter(d => d.open).map(d => d.id).join()]"""
+
+
+def press(browser, key):
+    """One key as a user presses it: "Alt" alone, a chord ("Shift+Tab", "Alt+f"), or a key."""
+    if key == "Alt":
+        browser.modifier_alone("Alt")
+    elif "+" in key and len(key) > 1:
+        modifier, name = key.split("+", 1)
+        browser.key(name, {"Shift": SHIFT, "Alt": ALT}[modifier])
+    else:
+        browser.key(key)
+
+
+def title_rows():
+    """From each menu title, the menu bar's keys (WAI-ARIA's menubar table; Alt, F10 and the
+    access letters as Windows' menus have them): the keys that reach it, each key, and where the
+    focus then is and which menu is open."""
+    rows = []
+    last = len(MENUS) - 1
+    for m, (title, _, items) in enumerate(MENUS):
+        reach = ["Alt"] + ["ArrowRight"] * m
+        follows = {
+            "ArrowRight": (MENUS[(m + 1) % len(MENUS)][0], ""), "ArrowLeft": (MENUS[m - 1][0], ""),
+            "Home": (MENUS[0][0], ""), "End": (MENUS[last][0], ""),
+            "ArrowDown": (items[0][0], title), "Enter": (items[0][0], title), "Space": (items[0][0], title),
+            "ArrowUp": (items[-1][0], title), "Escape": ("BODY", ""), "Tab": (OUT, ""), "Shift+Tab": (OUT, ""),
+            "x": (title, ""),  # a letter no menu has
+            # Another menu's access letter opens it (Windows' menus; the pattern would move to a
+            # title starting with it), in either case: with Shift and with Caps Lock.
+            MENUS[(m + 2) % len(MENUS)][1]: (MENUS[(m + 2) % len(MENUS)][2][0][0], MENUS[(m + 2) % len(MENUS)][0]),
+            "Shift+" + MENUS[(m + 1) % len(MENUS)][1].upper():
+                (MENUS[(m + 1) % len(MENUS)][2][0][0], MENUS[(m + 1) % len(MENUS)][0]),
+            MENUS[(m + 3) % len(MENUS)][1].upper(): (MENUS[(m + 3) % len(MENUS)][2][0][0], MENUS[(m + 3) % len(MENUS)][0]),
+        }
+        rows += [(title, reach, key, focus, menu) for key, (focus, menu) in follows.items()]
+    return rows
+
+
+def item_rows():
+    """From each item of each open menu: the keys that move about the menus, and Enter and Space
+    on the greyed item, which do nothing."""
+    rows = []
+    for m, (title, letter, items) in enumerate(MENUS):
+        for i, (item, _) in enumerate(items):
+            reach = ["Alt+" + letter] + ["ArrowDown"] * i
+            after, before = MENUS[(m + 1) % len(MENUS)], MENUS[m - 1]
+            follows = {
+                "ArrowDown": (items[(i + 1) % len(items)][0], title), "ArrowUp": (items[i - 1][0], title),
+                "Home": (items[0][0], title), "End": (items[-1][0], title),
+                # The next or the previous menu opens on its first item, as in Windows' menus
+                # (one of the pattern's two ways).
+                "ArrowRight": (after[2][0][0], after[0]), "ArrowLeft": (before[2][0][0], before[0]),
+                # The browser's next tab stop after the menu bar, or the one before the item: its
+                # title, the menu bar's own stop.
+                "Escape": (title, ""), "Tab": (OUT, ""), "Shift+Tab": (title, ""), "x": (item, title),
+            }
+            if item == "Rsoudreleproblme1":  # greyed at start: choosing it does nothing
+                follows.update({"Enter": (item, title), "Space": (item, title), "r": (item, title)})
+            rows += [(item, reach, key, focus, menu) for key, (focus, menu) in follows.items()]
+    return rows
+
+
+def leave_menu_bar(page):
+    """Out of the menu bar by its keys, then the focus on nothing, as at load: each row starts there."""
+    for _ in range(3):
+        if not page.js("document.getElementById('MainMenu1').contains(document.activeElement)"):
+            break
+        page.browser.key("Escape")
+    page.js("document.activeElement?.blur() ?? true")
+
+
+def menu_key_table(page):
+    browser = page.browser
+    wrong = []
+    rows = title_rows() + item_rows()
+    for start, reach, key, focus, menu in rows:
+        leave_menu_bar(page)
+        for step in reach:
+            press(browser, step)
+        reached = page.js(MENU_STATE)[0]
+        press(browser, key)
+        state = page.js(MENU_STATE)
+        if reached != start or state != [state[0] if focus == OUT and state[0] in (OUT, "BODY") else focus, menu, ""]:
+            wrong.append(f"{key} on {start} (reached: {reached}): focus {state[0]}, open {state[1] or 'none'}, "
+                         f"dialog {state[2] or 'none'}; expected {focus}, {menu or 'none'}")
+    expect(not wrong, f"the menu bar's key table, {len(rows)} rows from every title and every item: "
+                      f"each key as the pattern (or Windows' menus) has it ({'; '.join(wrong[:8])})")
+
+
+# The ways to a dialog's item: the keys (or "click:SELECTOR") that open its menu and reach it,
+# then choose it.
+def ways_to(m, i):
+    title, letter, items = MENUS[m]
+    item, item_letter = items[i]
+    down = ["ArrowDown"] * i
+    return {
+        "arrows, Enter": ["Alt"] + ["ArrowRight"] * m + ["ArrowDown"] + down + ["Enter"],
+        "arrows, Space": ["Alt"] + ["ArrowRight"] * m + ["ArrowUp"] + ["ArrowUp"] * (len(items) - 1 - i) + ["Space"],
+        "its menu's letter, arrows, Enter": ["Alt+" + letter] + down + ["Enter"],
+        "its menu's letter, arrows, Space": ["Alt+" + letter] + down + ["Space"],
+        "access letters": ["Alt+" + letter, item_letter],
+        "access letters, with Shift": ["Alt", "Shift+" + letter.upper(), "Shift+" + item_letter.upper()],
+        "pointer on its title, arrows, Enter": [f"click:#{title}"] + down + ["Enter"],
+        "pointer on its title, arrows, Space": [f"click:#{title}"] + down + ["Space"],
+        "pointer": [f"click:#{title}", f"click:#{item}"],
+    }
+
+
+def dialogs_by_every_way(page, url):
+    """Each item that opens a dialog, by every way to it, with Enter and Space, the first time
+    (the page just opened, no command run) and later (after a command, the dialog opened before):
+    the dialog stays open, on its first control; closed by Enter on OK, the focus goes back where
+    it was: the menu's title before any command, the results after."""
+    browser = page.browser
+    for phase in ("first", "later"):
+        if phase == "later":
+            page.open(url)
+            browser.key("s", ALT)
+            browser.key("m")
+            expect(page.done(), "a command run before the dialogs' second round")
+        for m, i, dialog in ((0, 0, "Form3"), (3, 0, "Form2")):
+            for way, keys in ways_to(m, i).items():
+                if phase == "first":
+                    page.open(url)
+                for key in keys:
+                    if key.startswith("click:"):
+                        browser.click(*page.centre(key[6:]))
+                    else:
+                        press(browser, key)
+                opened = page.js(MENU_STATE)
+                what = f"{MENUS[m][2][i][0]} by {way}, {phase} time"
+                expect(opened == ["Button1", "", dialog], f"{what}: the dialog open on OK, the menu closed ({opened})")
+                browser.key("Enter")
+                back = page.js(MENU_STATE)
+                expected = MENUS[m][0] if phase == "first" else "Memo1"
+                expect(back == [expected, "", ""], f"{what}: closed by Enter on OK, the focus back on {expected} ({back})")
+                if back[0] != expected:
+                    page.js("document.getElementById('Form1-Memo1').focus() ?? true")
+
+
+def command_rows(page):
+    """Enter, Space and an access letter (in either case) on an item that runs a command: the
+    command runs, the menu closes and the results have the focus."""
+    browser = page.browser
+    for keys, item, reference in (
+            (["Alt+s", "ArrowDown", "Enter"], "Mthode11", "send-more-max.txt"),
+            (["Alt+c", "ArrowDown", "Space"], "RsolutionavecuneoptimisationMOY1", "magic-moy.txt"),
+            (["Alt+S", "O"], "Mthode21", "send-more-max.txt"),  # Caps Lock
+            (["Alt", "Shift+C", "Shift+U"], "Uneseullesoultion1", "magic-first.txt")):
+        page.js("document.getElementById('Form1-Memo1').value = '' ?? true")
+        for key in keys:
+            press(browser, key)
+        state = page.js(MENU_STATE)
+        expect(state == ["Memo1", "", ""], f"{item} by {', '.join(keys)}: the menu closed, the results focused ({state})")
+        page.compare(f"{item} by {', '.join(keys)}", page.results(), reference)
+
+
+def menubar(page, url):
+    page.open(url)
+    menu_key_table(page)
+    command_rows(page)
+    dialogs_by_every_way(page, url)
+
+
 def touch(page, url, width, height, screenshots):
     browser = page.browser
     page.open(url)
@@ -561,6 +743,15 @@ def older_copy(folder):
     sw = (copy / "sw.js").read_text(encoding="utf-8")
     digest = hashlib.sha256(index.encode()).hexdigest()
     (copy / "sw.js").write_text(re.sub(r'\["\./", "[0-9a-f]+"\]', f'["./", "{digest}"]', sw), encoding="utf-8")
+    return copy
+
+
+def copy_without_worker(folder):
+    """A copy of the page whose service worker keeps and serves nothing: the menu bar's table
+    opens the page anew some thirty times, and the worker's part is the offline mode's."""
+    copy = Path(tempfile.mkdtemp(prefix="zav-menubar-")) / "page"
+    shutil.copytree(folder, copy)
+    (copy / "sw.js").write_text("// Nothing kept: every request is the network's.\n", encoding="utf-8")
     return copy
 
 
@@ -942,8 +1133,8 @@ def random_session(page, url, _):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "failure", "older",
-                                         "text-size"])
+    parser.add_argument("mode", choices=["keyboard", "menubar", "phone", "tablet", "offline", "random", "failure",
+                                         "older", "text-size"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
@@ -954,12 +1145,14 @@ def main():
         fail(str(error))
         verdict(f"{arguments.engine} {arguments.mode}")
     page = Page(browser, arguments.references)
-    served = older_copy(arguments.page) if arguments.mode == "older" else arguments.page
+    served = (older_copy(arguments.page) if arguments.mode == "older"
+              else copy_without_worker(arguments.page) if arguments.mode == "menubar" else arguments.page)
     servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(served)]
     modes = {
         "offline": lambda: offline(page, arguments.page),
         "failure": lambda: failure(page, arguments.page),
         "keyboard": lambda: keyboard(page, servers[0].url, arguments.screenshots),
+        "menubar": lambda: menubar(page, servers[0].url),
         "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
         "random": lambda: random_session(page, servers[0].url, None),
