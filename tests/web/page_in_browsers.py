@@ -1020,8 +1020,49 @@ createZavCore = (make => options => make(options).then(core => Object.assign(cor
 STOPPED = "ZAV s’est arrêté sur une erreur : le choix a échoué"
 
 
+# Another script of the page, as a reading or dictation extension injects one: it throws at
+# once, later and on every key, and leaves rejections unhandled; so does an inline one.
+FOREIGN_SCRIPT = """const failing = what => { (window.zavForeign ??= []).push(what); return new Error(what); };
+document.addEventListener("keydown", () => { throw failing("extension au clavier"); });
+setTimeout(() => { throw failing("extension plus tard"); });
+Promise.reject(failing("extension rejetée"));
+throw failing("extension au chargement");
+"""
+FOREIGN_INLINE = "<script>setTimeout(() => Promise.reject(failing('script en ligne rejeté')));" \
+                 " setTimeout(() => { throw failing('script en ligne'); });</script>"
+FOREIGN_FAILURES = {"extension au clavier", "extension plus tard", "extension rejetée", "extension au chargement",
+                    "script en ligne rejeté", "script en ligne"}
+
+
+def foreign_errors(page):
+    """The page with another script that fails: ZAV works on, and every command is exact."""
+    browser = page.browser
+    served = copy_without_worker(page.folder)
+    try:
+        (served / "extension.js").write_text(FOREIGN_SCRIPT, encoding="utf-8")
+        index = (served / "index.html").read_text(encoding="utf-8")
+        (served / "index.html").write_text(index.replace(
+            '<meta charset="utf-8">', '<meta charset="utf-8">\n<script src="extension.js"></script>' + FOREIGN_INLINE, 1),
+            encoding="utf-8")
+        server = StaticServer(served)
+        try:
+            page.open(server.url)
+            run_every_command(page, "with another script failing")
+            thrown = set(page.js("window.zavForeign ?? []"))
+            expect(thrown == FOREIGN_FAILURES, f"the other scripts did throw and reject ({sorted(thrown)})")
+            expect(page.js("document.querySelector('[role=alert]') === null && document.getElementById('Form1') !== null"),
+                   "their errors and rejections do not stop ZAV: no failure note, the windows there")
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(served.parent, ignore_errors=True)
+    browser.clear_errors()  # the other scripts' errors were the point
+
+
 def failure(page, folder):
     browser = page.browser
+    page.folder = folder
+    foreign_errors(page)
     served = Path(tempfile.mkdtemp(prefix="zav-failing-"))
     try:
         shutil.copytree(folder, served, dirs_exist_ok=True)
