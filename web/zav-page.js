@@ -255,18 +255,19 @@
 
     // ---- Menus ----------------------------------------------------------------------------
 
-    // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
+    // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off
+    // (measured on the screen, moved in its scaled window's own pixels).
     function setOpenMenu(index) {
         menuState.open = index;
-        const zoom = windows.get(text.mainWindow).scale ?? 1;
+        const scale = windows.get(text.mainWindow).scale ?? 1;
         const edge = document.documentElement.clientWidth - 4;
         menus.forEach((menu, i) => {
             const open = i === index;
             menu.top.setAttribute("aria-expanded", String(open));
             menu.list.hidden = !open;
             menu.list.style.left = "";
-            const overflow = open ? onScreen(menu.list.getBoundingClientRect().right, zoom) - edge : 0;
-            if (overflow > 0) menu.list.style.left = `${-overflow / zoom}px`;
+            const overflow = open ? menu.list.getBoundingClientRect().right - edge : 0;
+            if (overflow > 0) menu.list.style.left = `${-overflow / scale}px`;
         });
     }
 
@@ -553,52 +554,27 @@
 
     // ---- The page -------------------------------------------------------------------------
 
-    // A window shown scaled: by CSS zoom where the browser has it; elsewhere (Firefox before 126)
-    // by a transform, which leaves the window's layout size as it was, so negative margins take
-    // back the room beyond its scaled size (a dialog, in the top layer, is centred by a translation).
-    const zoomWorks = "zoom" in document.documentElement.style;
-
-    // How an engine's boxes answer for what a zoom scales: in the screen's pixels (the standard
-    // kind of zoom: Chromium from 128, Firefox from 126), or in the zoomed element's own, unzoomed
-    // ones (the older kind: WebKit, Chrome 109 to 127, Safari 15.4 to 17). Asked once of a probe.
-    let boxesUnzoomed = null;
-    function zoomedBoxesUnzoomed() {
-        if (boxesUnzoomed === null) {
-            const probe = element("div", {style: {zoom: "2", width: "10px", height: "0", position: "absolute"}});
-            document.body.append(probe);
-            boxesUnzoomed = probe.getBoundingClientRect().width < 15;
-            probe.remove();
-        }
-        return boxesUnzoomed;
-    }
-
-    // A length read from the boxes of what is shown at SCALE, in the screen's pixels.
-    const onScreen = (length, scale) => (zoomWorks && zoomedBoxesUnzoomed() ? length * scale : length);
-
     // A screen narrower than a window shows the window scaled, whole and without sideways
     // scrolling; the window's own width is what it takes at the text's size, whatever the
-    // browser would allow. A zoomed text is laid out again at its new size, which need not be in
-    // proportion (an engine rounds font sizes): the window is measured as drawn, by its place
-    // against the screen's edges (the same in either kind of zoom), and made smaller while it
-    // still runs over.
+    // browser would allow. Scaled by a transform, never by CSS zoom: a transform draws exactly
+    // what the window's layout is, made smaller, and every engine's boxes answer for it in the
+    // screen's pixels, whereas zoom comes in two kinds (the older one, in WebKit before its
+    // standard zoom, Chrome 109 to 127 and Safari 15.4 to 17, answers in the zoomed element's own
+    // pixels and leaves rem lengths unzoomed), and not at all in Firefox before 126. The window's
+    // layout size stays as it was, so negative margins take back the room beyond its scaled size;
+    // a dialog, in the top layer, is centred by a translation.
     function fitToScreen() {
         const room = document.documentElement.clientWidth - 8;
         for (const window of windows.values()) {
             const shown = window.element;
             shown.removeAttribute("style"); // a window's only style is its scaling
             const {offsetWidth: width, offsetHeight: height} = shown;
-            let scale = Math.min(1, room / width);
-            for (let tries = 0; scale < 1 && tries < 4; tries++) {
-                Object.assign(shown.style, zoomWorks ? {zoom: String(scale)}
-                    : shown.tagName === "DIALOG" ? {transform: `translate(-50%, -50%) scale(${scale})`,
-                                                    inset: "50% auto auto 50%", margin: "0"}
-                    : {transform: `scale(${scale})`, transformOrigin: "top center",
-                       margin: `0 ${-width * (1 - scale) / 2}px ${-height * (1 - scale)}px`});
-                const drawn = onScreen(shown.getBoundingClientRect().width, scale);
-                if (!(drawn > room + 0.5)) break;
-                scale *= room / drawn;
-            }
-            window.scale = scale;
+            const scale = window.scale = Math.min(1, room / width);
+            if (scale === 1) continue;
+            Object.assign(shown.style, shown.tagName === "DIALOG"
+                ? {transform: `translate(-50%, -50%) scale(${scale})`, inset: "50% auto auto 50%", margin: "0"}
+                : {transform: `scale(${scale})`, transformOrigin: "top center",
+                   margin: `0 ${-width * (1 - scale) / 2}px ${-height * (1 - scale)}px`});
         }
         if (menuState.open >= 0) setOpenMenu(menuState.open);
     }
@@ -631,7 +607,7 @@
         document.addEventListener("pointerdown", pagePointerDown, options);
         // Fitted again whenever the screen's width (a phone turned, a window narrowed) or a
         // window's size changes (a text size changed after load, which fires no resize): once a
-        // frame at most, after the layout, so that the fitting's own change ends the round.
+        // frame at most, after the layout (the fitting's transform changes no box it observes).
         let fitting = 0;
         const refit = new ResizeObserver(() => {
             fitting ||= requestAnimationFrame(() => { fitting = 0; fitToScreen(); });

@@ -120,19 +120,29 @@ def verdict(what):
     sys.exit(1 if failures else 0)
 
 
-def start_browser(engine, larger_text=False):
+# The older kind of CSS zoom, in which getBoundingClientRect answers in a zoomed element's own,
+# unzoomed pixels (Chrome 109 to 127, Safari 15.4 to 17), as Chromium's switch and WebKit's
+# features give it back. Firefox never had it: before 126 it had no zoom at all (the older mode).
+OLDER_ZOOM = {"chromium": ["--disable-blink-features=StandardizedBrowserZoom"],
+              "webkit": ["-EvaluationTimeZoom", "-GetBoundingClientRectZoomed"]}
+
+
+def start_browser(engine, larger_text=False, older_zoom=False, phone=False):
     """The engine's browser; with LARGER_TEXT, set to a larger text as its user would set it:
     Firefox's text-only zoom at 200 % (as the system's text scale gives it), the default text size
-    of Chromium and WebKit at 32 pixels."""
+    of Chromium and WebKit at 32 pixels; with OLDER_ZOOM, with the older kind of CSS zoom; with
+    PHONE, WebKit able to show a phone's width: its window is never narrower than its toolbar
+    needs, so the desktop's text scale (3) scales the whole page, as a phone's screen does."""
     if engine == "chromium":
-        browser = Browser()
+        browser = Browser(OLDER_ZOOM["chromium"] if older_zoom else ())
         if larger_text:
             browser.send("Page.setFontSizes", fontSizes={"standard": 32})
         return browser
     from webdriver_page import Firefox, WebKit
     if engine == "firefox":
         return Firefox({"browser.display.os-zoom-behavior": 2, "ui.textScaleFactor": 200} if larger_text else None)
-    return WebKit({"default-font-size": 32} if larger_text else None)
+    return WebKit({"default-font-size": 32} if larger_text else None, features=OLDER_ZOOM["webkit"] if older_zoom else (),
+                  text_scale=3 if phone else None)
 
 
 class Page:
@@ -725,6 +735,95 @@ def touch(page, url, width, height, screenshots):
         expect(page.within_screen("#Form1"), f"turned to {height} x {width}: the main window still whole")
 
 
+# ---- Phones' widths, in either kind of zoom ------------------------------------------------------
+
+PHONE_WIDTHS = (320, 360, 390)
+# A zoom of 2 on a box 10 pixels wide: 20 as the standard kind of zoom answers, 10 as the older.
+ZOOM_PROBE = """(() => { const probe = document.createElement('div');
+    probe.style.cssText = 'zoom: 2; width: 10px; height: 0; position: absolute'; document.body.append(probe);
+    const width = probe.getBoundingClientRect().width; probe.remove(); return width; })()"""
+# Where an element is drawn, in the screen's CSS pixels: its box, which under the older kind of
+# zoom is in its own unzoomed pixels and is then scaled by every zoom on its way to the page.
+DRAWN_BOX = """((selector, unzoomed) => {
+    const e = document.querySelector(selector); const r = e.getBoundingClientRect(); let zoom = 1;
+    if (unzoomed) for (let a = e; a; a = a.parentElement) zoom *= parseFloat(getComputedStyle(a).zoom) || 1;
+    return [r.left * zoom, r.top * zoom, r.right * zoom, r.bottom * zoom]; })"""
+
+
+def phone_widths(page, url, older_zoom, text):
+    """At each phone's width: every window and menu whole on the screen as drawn, nothing to
+    scroll sideways, and every menu, item, check box and button reached by a real tap where it is
+    drawn."""
+    browser = page.browser
+    kind = "the older kind of zoom" if older_zoom else "the standard zoom"
+    for width in PHONE_WIDTHS:
+        browser.set_viewport(width, 640, scale=2)
+        page.open(url)
+        shown = page.js("innerWidth")
+        what = f"{shown} px wide, {text}, {kind}"
+        if not expect(shown == width, f"{what}: the screen {width} px wide"):
+            continue
+        if width == PHONE_WIDTHS[0]:
+            expect(page.js(ZOOM_PROBE) == (10 if older_zoom else 20), f"{what}: the engine's zoom is of that kind")
+
+        def drawn(selector):
+            return page.js(f"{DRAWN_BOX}({selector!r}, {str(older_zoom).lower()})")
+
+        def whole(selector):
+            left, top, right, bottom = drawn(selector)
+            return (left >= -0.5 and top >= -0.5 and right <= width + 0.5 and bottom <= page.js("innerHeight") + 0.5
+                    and page.js("document.documentElement.scrollWidth <= document.documentElement.clientWidth"))
+
+        def tap(selector):
+            left, top, right, bottom = drawn(selector)
+            browser.tap((left + right) / 2, (top + bottom) / 2)
+
+        expect(whole("#Form1"), f"{what}: the main window whole on screen, nothing to scroll sideways {drawn('#Form1')}")
+        for menu in ("Fichier1", "Rsoudre1", "RsoudreCarrmagique1", "Aide1"):
+            tap(f"#{menu}")
+            expect(page.expanded() == menu and whole(f"#{menu}-menu"), f"{what}: a tap opens {menu}, whole on screen")
+            tap(f"#{menu}")
+        tap("#RsoudreCarrmagique1")
+        tap("#RsolutionavecuneoptimisationMAX1")
+        page.compare(f"{what}: Carré magique -> MAX by taps", page.results(), "magic-moy.txt")
+        tap("#Fichier1")
+        tap("#Contraintes1")
+        expect(page.dialog_open("Form3") and whole("#Form3"), f"{what}: the constraints dialog whole on screen")
+        tap("#Form3-CheckBox1")
+        expect(not page.checked(), f"{what}: a tap on the check box reaches it")
+        tap("#Form3 .close")
+        expect(not page.dialog_open("Form3") and page.offered("Mthode11"), f"{what}: a tap on its close button reaches it")
+        tap("#Fichier1")
+        tap("#Contraintes1")
+        tap("#Form3-CheckBox1")
+        tap("#Form3-Button1")
+        expect(not page.dialog_open("Form3") and page.checked() and page.offered("Mthode11"),
+               f"{what}: a tap on its OK reaches it")
+        tap("#Aide1")
+        tap("#Aproposde1")
+        browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
+        expect(page.dialog_open("Form2") and whole("#Form2") and whole("#Form2-Image1"),
+               f"{what}: the About box whole on screen")
+        tap("#Form2 .close")
+        expect(not page.dialog_open("Form2"), f"{what}: a tap on the About box's close button reaches it")
+        tap("#Aide1")
+        tap("#Aproposde1")
+        tap("#Form2-Button1")
+        expect(not page.dialog_open("Form2"), f"{what}: a tap on the About box's OK reaches it")
+
+
+def phones(engine, served):
+    """The phones' widths at the default text size and with a larger text, in each kind of zoom
+    the engine can have; each in a browser of its own."""
+    for older_zoom in (False, True) if engine in OLDER_ZOOM else (False,):
+        for larger in (False, True):
+            browser = start_browser(engine, larger_text=larger, older_zoom=older_zoom, phone=True)
+            page = Page(browser, REFERENCES)
+            server = StaticServer(served)
+            run_mode(browser, [server], lambda: phone_widths(
+                page, server.url, older_zoom, "a larger text" if larger else "the default text size"))
+
+
 # What the oldest browsers lack, and which the page must do without.
 OLDER_LACKS = """[Element.prototype.checkVisibility, HTMLElement.prototype.showPopover, window.CloseWatcher,
     HTMLDialogElement.prototype.requestClose, navigator.keyboard, navigator.userAgentData].every(f => f === undefined)
@@ -1186,6 +1285,8 @@ def main():
         fail(str(error))
         verdict(f"{arguments.engine} {arguments.mode}")
     page = Page(browser, arguments.references)
+    global REFERENCES
+    REFERENCES = arguments.references
     served = (older_copy(arguments.page) if arguments.mode == "older"
               else copy_without_worker(arguments.page) if arguments.mode == "menubar" else arguments.page)
     servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(served)]
@@ -1202,6 +1303,8 @@ def main():
     }
     try:
         run_mode(browser, servers, modes[arguments.mode])
+        if arguments.mode == "phone":
+            phones(arguments.engine, served)
         if arguments.mode == "text-size":
             browser = start_browser(arguments.engine, larger_text=True)
             page = Page(browser, arguments.references)
