@@ -750,6 +750,11 @@ DRAWN_BOX = """((selector, unzoomed) => {
     return [r.left * zoom, r.top * zoom, r.right * zoom, r.bottom * zoom]; })"""
 
 
+def settle(page):
+    """Two frames of the page's: what is fitted again after a change of size is drawn."""
+    page.js("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
+
+
 def phone_widths(page, url, older_zoom, text):
     """At each phone's width: every window and menu whole on the screen as drawn, nothing to
     scroll sideways, and every menu, item, check box and button reached by a real tap where it is
@@ -810,6 +815,16 @@ def phone_widths(page, url, older_zoom, text):
         tap("#Aproposde1")
         tap("#Form2-Button1")
         expect(not page.dialog_open("Form2"), f"{what}: a tap on the About box's OK reaches it")
+    # Narrowed after load (a phone turned to portrait, a window made narrower): fitted again.
+    browser.set_viewport(480, 640, scale=2)
+    page.open(url)
+    browser.set_viewport(PHONE_WIDTHS[0], 640, scale=2)
+    browser.wait_for("the screen narrowed", f"innerWidth === {PHONE_WIDTHS[0]}", 10)
+    what = f"narrowed after load from 480 to {PHONE_WIDTHS[0]} px, {text}, {kind}"
+    settle(page)
+    expect(page.js(f"{DRAWN_BOX}('#Form1', {str(older_zoom).lower()})[2] <= innerWidth + 0.5 "
+                   "&& document.documentElement.scrollWidth <= document.documentElement.clientWidth"),
+           f"{what}: the main window fitted again, whole")
 
 
 def phones(engine, served):
@@ -978,6 +993,36 @@ def text_size(page, url):
                             f"({differences})")
     page.js(TEXT_SPACING)
     nothing_cut(page, "with WCAG's text spacing")
+    text_size_after_load(page, url)
+
+
+# A larger text chosen once the page is open, as a user's style sheet gives it (a default text
+# size changed, or Firefox's text-only zoom, neither of which the page is told of).
+LARGER_TEXT_NOW = """(() => { const style = document.createElement('style');
+    style.textContent = 'html { font-size: 200% !important; }'; document.head.append(style); return true; })()"""
+
+
+def text_size_after_load(page, url):
+    """On a narrow screen, the text made larger after load: every window fitted again, whole,
+    nothing to scroll sideways."""
+    browser = page.browser
+    browser.set_viewport(360, 640)
+    page.open(url)
+    what = f"the text made larger after load, {page.js('innerWidth')} px wide"
+    before = page.js("document.getElementById('Form1').getBoundingClientRect().width")
+    page.js(LARGER_TEXT_NOW)
+    settle(page)
+    expect(page.js("document.querySelector('#Form1 .client').offsetWidth") >= 2 * 373, f"{what}: the windows grown with it")
+    expect(page.js("document.getElementById('Form1').getBoundingClientRect().right <= innerWidth + 0.5"
+                   " && document.documentElement.scrollWidth <= document.documentElement.clientWidth")
+           and page.within_screen("#Form1"),
+           f"{what}: the main window fitted again, whole, nothing to scroll sideways (as drawn before: {before:.0f} px)")
+    for keys, dialog in (("fc", "Form3"), ("aa", "Form2")):
+        browser.key(keys[0], ALT)
+        browser.key(keys[1])
+        settle(page)
+        expect(page.dialog_open(dialog) and page.within_screen(f"#{dialog}"), f"{what}: {dialog} whole on screen")
+        browser.key("Enter")
 
 
 def larger_text(page, url):

@@ -255,7 +255,7 @@ class WebKit(WebDriverPage):
         FEATURES: WebKit's features turned on ("+Name") or off ("-Name"); TEXT_SCALE: the
         desktop's text scale (GTK's), by which WebKitGTK scales the whole page."""
         # Room for a phone's screen scaled three times.
-        self.x_server = XServer("1280x2400" if text_scale else "1280x1024")
+        self.x_server = XServer("2048x2400" if text_scale else "1280x1024")
         self.home = tempfile.mkdtemp(prefix="zav-webkit-")
         port = free_port()
         self._log = open(os.path.join(self.home, "webkit.log"), "w+")
