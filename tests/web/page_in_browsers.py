@@ -12,9 +12,19 @@ keyboard  keys only from load to end: the menu bar entered by Alt alone, F10, Ta
           clipboard alone; both dialogs there and back by their keys, Escape doing nothing in the
           constraints dialog even after a click on its blank part, Alt + any character safe; the
           browser's own keys and menu bar left alone; after "Quitter", keys throw nothing.
+menubar   the menu bar's key table (WAI-ARIA's menubar and menu keys, Alt, F10 and the access
+          letters as Windows' menus have them, in either case) from every title and every item;
+          Enter, Space and letters on items that run a command; each item that opens a dialog by
+          every way to it (arrows, its menu's letter, access letters, the pointer; Enter and
+          Space), the first time and later: the dialog stays open, and closed, gives the focus
+          back to the menu's title, or to the results once they show.
 phone     a 360 x 640 screen (touch where the engine can emulate it); tablet: 768 x 1024. The
           windows and every open menu whole on screen, the About box not cut, every command,
-          check box and button by taps, a tap outside an open menu closing it.
+          check box and button by taps, a tap outside an open menu closing it. Then 320, 360 and
+          390 px wide, at the default text size and with a larger text, in the standard and (where
+          the engine can have it) the older kind of CSS zoom: every window and menu whole as
+          drawn, nothing to scroll sideways, every button reached by a tap where it is drawn;
+          and the screen narrowed after load.
 offline   after one visit, the server stopped: the page opens and every command runs; the
           footer's links open their files, never the page; a changed file is never kept; a new
           version is served whole at the next visit.
@@ -27,12 +37,14 @@ text-size the windows at the browser's default text size exactly the program's s
           no id twice in the document, which is valid HTML (html-validate, pinned); then with WCAG 1.4.12's text spacing, in a browser set to
           a larger text (Firefox: text-only zoom at 200 %; Chromium and WebKit: a default text
           size of 32 pixels), and with both: every caption, menu item, label and status text
-          whole, every control inside its window, nothing to scroll sideways.
+          whole, every control inside its window, nothing to scroll sideways; and on a narrow
+          screen, the text made larger after load: every window fitted again.
 random    a long random session of keys, chords and taps from a fixed seed: the results always
           one command's whole text, nothing thrown, keys alone always bring the main window back,
           and every command exact afterwards.
-failure   a call into the core that throws once the page has started: the page says so in French,
-          once, shows no window and takes no key any more.
+failure   another script of the page throwing and rejecting: ZAV works on; then a call into the
+          core that throws once the page has started: the page says so in French, once, shows no
+          window and takes no key any more.
 
 Every mode fails on an error the page throws. Each failure is a FAIL: line; the exit status is
 1 if any.
