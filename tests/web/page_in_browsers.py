@@ -1008,8 +1008,9 @@ def text_size(page, url):
     text_size_after_load(page, url)
 
 
-# A larger text chosen once the page is open, as a user's style sheet gives it (a default text
-# size changed, or Firefox's text-only zoom, neither of which the page is told of).
+# A larger text chosen once the page is open, as a user's style sheet gives it (as a default text
+# size changed, or Firefox's text-only zoom, neither of which the page is told of); Chromium's
+# own default text size can be changed while the page is open.
 LARGER_TEXT_NOW = """(() => { const style = document.createElement('style');
     style.textContent = 'html { font-size: 200% !important; }'; document.head.append(style); return true; })()"""
 
@@ -1022,7 +1023,10 @@ def text_size_after_load(page, url):
     page.open(url)
     what = f"the text made larger after load, {page.js('innerWidth')} px wide"
     before = page.js("document.getElementById('Form1').getBoundingClientRect().width")
-    page.js(LARGER_TEXT_NOW)
+    if browser.engine == "chromium":  # its default text size changed, as its settings change it
+        browser.send("Page.setFontSizes", fontSizes={"standard": 32})
+    else:
+        page.js(LARGER_TEXT_NOW)
     settle(page)
     expect(page.js("document.querySelector('#Form1 .client').offsetWidth") >= 2 * 373, f"{what}: the windows grown with it")
     expect(page.js("document.getElementById('Form1').getBoundingClientRect().right <= innerWidth + 0.5"
