@@ -28,6 +28,7 @@
     // control outside the menu bar that has the focus back when the user leaves it. Whether the
     // user is in the menu bar is where the focus is, never a flag of its own.
     const menuState = {open: -1, focusBack: null};
+    let dialogFocusBack = null; // where a dialog opened by the item being chosen gives the focus back
 
     // ---- Building the windows -------------------------------------------------------------
 
@@ -254,10 +255,11 @@
 
     // ---- Menus ----------------------------------------------------------------------------
 
-    // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off.
+    // An open menu stays on screen: on a narrow screen it is moved left as far as it would run off
+    // (measured on the screen, moved in its scaled window's own pixels).
     function setOpenMenu(index) {
         menuState.open = index;
-        const zoom = windows.get(text.mainWindow).scale ?? 1;
+        const scale = windows.get(text.mainWindow).scale ?? 1;
         const edge = document.documentElement.clientWidth - 4;
         menus.forEach((menu, i) => {
             const open = i === index;
@@ -265,7 +267,7 @@
             menu.list.hidden = !open;
             menu.list.style.left = "";
             const overflow = open ? menu.list.getBoundingClientRect().right - edge : 0;
-            if (overflow > 0) menu.list.style.left = `${-overflow / zoom}px`;
+            if (overflow > 0) menu.list.style.left = `${-overflow / scale}px`;
         });
     }
 
@@ -298,7 +300,8 @@
 
     // Gives the focus back to a control, or to nothing. A browser may hold the main window inert
     // until its style is brought up to date after a dialog closes (Firefox): it is, first; should
-    // the focus still not take, it is given again a moment later.
+    // the focus still not take, it is given again a moment later, unless the user has put it
+    // somewhere meanwhile (a key that opened a menu).
     function giveFocusBack(target) {
         if (!focusUsable(target)) {
             document.activeElement?.blur();
@@ -306,8 +309,14 @@
         }
         getComputedStyle(target).visibility;
         target.getBoundingClientRect();
+        const title = menus.findIndex(menu => menu.top === target);
+        if (title >= 0) menus.forEach((menu, i) => { menu.top.tabIndex = i === title ? 0 : -1; });
         target.focus();
-        if (document.activeElement !== target) setTimeout(() => { if (focusUsable(target) && !openDialog()) target.focus(); });
+        if (document.activeElement !== target) {
+            setTimeout(() => {
+                if (focusUsable(target) && !openDialog() && !focusUsable(document.activeElement)) target.focus();
+            });
+        }
     }
 
     // Tab, also where an engine names Shift+Tab by its key alone (WebKitGTK's "Unidentified").
@@ -320,10 +329,22 @@
         giveFocusBack(menuBar.contains(back) ? null : back);
     }
 
-    // Every choice is the core's to take or leave; the menu bar is left for an item it offers.
+    // Every choice is the core's to take or leave; the menu bar is left for an item it offers. A
+    // dialog the choice opens gives the focus back, when it closes, where it was before the menu
+    // bar had it, when that is on the page; else to the results, if they show; else to the
+    // item's menu title, never to nothing.
     function chooseItem(item) {
-        if (offered(item.element)) leaveMenuBar();
-        core._zav_choose(item.id);
+        if (offered(item.element)) {
+            const back = menuState.focusBack;
+            dialogFocusBack = focusUsable(back) && !menuBar.contains(back) ? back
+                : !memo.hidden ? memo : menus.find(menu => menu.items.includes(item)).top;
+            leaveMenuBar();
+        }
+        try {
+            core._zav_choose(item.id);
+        } finally {
+            dialogFocusBack = null;
+        }
     }
 
     // The letter an access-key chord (Alt, a Mac's Option, plus a key) stands for: the letter the
@@ -405,7 +426,7 @@
 
     function showModal(id) {
         const window = windows.get(id);
-        window.focusBack = menuState.focusBack ?? document.activeElement;
+        window.focusBack = dialogFocusBack ?? menuState.focusBack ?? document.activeElement;
         window.element.showModal();
         fitToScreen();
         // The control that had the focus when the dialog last closed has it again; the first in
@@ -493,12 +514,14 @@
             return;
         }
         altAlone = false;
+        // A key the menu bar acted on is done: the one that chose an item which opened a dialog
+        // must not act in that dialog too.
+        if (event.defaultPrevented) return;
         const dialog = openDialog();
         if (dialog) {
             dialogKey(event, dialog);
             return;
         }
-        if (event.defaultPrevented) return;
         if (event.key === "F10" && !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
             event.preventDefault();
             if (menuBar.contains(document.activeElement)) leaveMenuBar();
@@ -531,14 +554,15 @@
 
     // ---- The page -------------------------------------------------------------------------
 
-    // A window shown scaled: by CSS zoom where the browser has it; elsewhere (Firefox before 126)
-    // by a transform, which leaves the window's layout size as it was, so negative margins take
-    // back the room beyond its scaled size (a dialog, in the top layer, is centred by a translation).
-    const zoomWorks = "zoom" in document.documentElement.style;
-
     // A screen narrower than a window shows the window scaled, whole and without sideways
     // scrolling; the window's own width is what it takes at the text's size, whatever the
-    // browser would allow.
+    // browser would allow. Scaled by a transform, never by CSS zoom: a transform draws exactly
+    // what the window's layout is, made smaller, and every engine's boxes answer for it in the
+    // screen's pixels, whereas zoom comes in two kinds (the older one, in WebKit before its
+    // standard zoom, Chrome 109 to 127 and Safari 15.4 to 17, answers in the zoomed element's own
+    // pixels and leaves rem lengths unzoomed), and not at all in Firefox before 126. The window's
+    // layout size stays as it was, so negative margins take back the room beyond its scaled size;
+    // a dialog, in the top layer, is centred by a translation.
     function fitToScreen() {
         const room = document.documentElement.clientWidth - 8;
         for (const window of windows.values()) {
@@ -547,9 +571,8 @@
             const {offsetWidth: width, offsetHeight: height} = shown;
             const scale = window.scale = Math.min(1, room / width);
             if (scale === 1) continue;
-            Object.assign(shown.style, zoomWorks ? {zoom: String(scale)}
-                : shown.tagName === "DIALOG" ? {transform: `translate(-50%, -50%) scale(${scale})`,
-                                                inset: "50% auto auto 50%", margin: "0"}
+            Object.assign(shown.style, shown.tagName === "DIALOG"
+                ? {transform: `translate(-50%, -50%) scale(${scale})`, inset: "50% auto auto 50%", margin: "0"}
                 : {transform: `scale(${scale})`, transformOrigin: "top center",
                    margin: `0 ${-width * (1 - scale) / 2}px ${-height * (1 - scale)}px`});
         }
@@ -582,7 +605,16 @@
         document.addEventListener("keydown", pageKeyDown, options);
         document.addEventListener("keyup", pageKeyUp, options);
         document.addEventListener("pointerdown", pagePointerDown, options);
-        window.addEventListener("resize", fitToScreen, options);
+        // Fitted again whenever the screen's width (a phone turned, a window narrowed) or a
+        // window's size changes (a text size changed after load, which fires no resize): once a
+        // frame at most, after the layout (the fitting's transform changes no box it observes).
+        let fitting = 0;
+        const refit = new ResizeObserver(() => {
+            fitting ||= requestAnimationFrame(() => { fitting = 0; fitToScreen(); });
+        });
+        refit.observe(document.documentElement);
+        for (const window of windows.values()) refit.observe(window.element);
+        listening.signal.addEventListener("abort", () => refit.disconnect());
         document.getElementById("loading").remove();
         // When the menu bar began to work, in milliseconds from navigation: the tests wait for it
         // and the figures read it.
@@ -596,8 +628,18 @@
         const open = !document.getElementById("loading");
         closePage(open ? `ZAV s’est arrêté sur une erreur : ${why}` : `ZAV n’a pas pu s’ouvrir : ${why}`, "alert");
     }
-    window.addEventListener("error", event => failed(String(event.error?.message ?? event.message)));
-    window.addEventListener("unhandledrejection", event => failed(String(event.reason?.message ?? event.reason)));
+    // Only the page's own code stops it: its scripts and the core's module, by their addresses in
+    // where the error was thrown or in its stack. Other scripts of the page (a reading or dictation
+    // extension's) may fail as they will.
+    const ownCode = ["zav-page.js", "zav.js", "zav.wasm"].map(file => new URL(file, document.baseURI).href);
+    const fromOwnCode = (where, error) => [where, error?.stack].some(text => typeof text === "string"
+        && (text.startsWith("wasm:") || ownCode.some(address => text.includes(address))));
+    window.addEventListener("error", event => {
+        if (fromOwnCode(event.filename, event.error)) failed(String(event.error?.message ?? event.message));
+    });
+    window.addEventListener("unhandledrejection", event => {
+        if (fromOwnCode(null, event.reason)) failed(String(event.reason?.message ?? event.reason));
+    });
 
     navigator.keyboard?.getLayoutMap?.().then(map => {
         layoutMap = map;

@@ -72,7 +72,8 @@ class Browser(ProtocolClient):
     browser_name = "Chromium"
     can_touch = True
 
-    def __init__(self):
+    def __init__(self, options=()):
+        """OPTIONS: more of Chromium's command-line switches."""
         self.profile = tempfile.mkdtemp(prefix="zav-chromium-")
         to_chromium_read, self._to_chromium = os.pipe()
         self._from_chromium, from_chromium_write = os.pipe()
@@ -87,7 +88,7 @@ class Browser(ProtocolClient):
         # Chromium's own messages go to a file in its profile, shown if it stops answering.
         self._log = open(os.path.join(self.profile, "chromium.log"), "wb")
         self.process = subprocess.Popen(
-            [CHROMIUM, *CHROMIUM_OPTIONS, f"--user-data-dir={self.profile}", "--remote-debugging-pipe",
+            [CHROMIUM, *CHROMIUM_OPTIONS, *options, f"--user-data-dir={self.profile}", "--remote-debugging-pipe",
              "about:blank"], preexec_fn=give_pipe, close_fds=False,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self._log)
         os.close(to_chromium_read)

@@ -12,9 +12,19 @@ keyboard  keys only from load to end: the menu bar entered by Alt alone, F10, Ta
           clipboard alone; both dialogs there and back by their keys, Escape doing nothing in the
           constraints dialog even after a click on its blank part, Alt + any character safe; the
           browser's own keys and menu bar left alone; after "Quitter", keys throw nothing.
+menubar   the menu bar's key table (WAI-ARIA's menubar and menu keys, Alt, F10 and the access
+          letters as Windows' menus have them, in either case) from every title and every item;
+          Enter, Space and letters on items that run a command; each item that opens a dialog by
+          every way to it (arrows, its menu's letter, access letters, the pointer; Enter and
+          Space), the first time and later: the dialog stays open, and closed, gives the focus
+          back to the menu's title, or to the results once they show.
 phone     a 360 x 640 screen (touch where the engine can emulate it); tablet: 768 x 1024. The
           windows and every open menu whole on screen, the About box not cut, every command,
-          check box and button by taps, a tap outside an open menu closing it.
+          check box and button by taps, a tap outside an open menu closing it. Then 320, 360 and
+          390 px wide, at the default text size and with a larger text, in the standard and (where
+          the engine can have it) the older kind of CSS zoom: every window and menu whole as
+          drawn, nothing to scroll sideways, every button reached by a tap where it is drawn;
+          and the screen narrowed after load.
 offline   after one visit, the server stopped: the page opens and every command runs; the
           footer's links open their files, never the page; a changed file is never kept; a new
           version is served whole at the next visit.
@@ -27,12 +37,14 @@ text-size the windows at the browser's default text size exactly the program's s
           no id twice in the document, which is valid HTML (html-validate, pinned); then with WCAG 1.4.12's text spacing, in a browser set to
           a larger text (Firefox: text-only zoom at 200 %; Chromium and WebKit: a default text
           size of 32 pixels), and with both: every caption, menu item, label and status text
-          whole, every control inside its window, nothing to scroll sideways.
+          whole, every control inside its window, nothing to scroll sideways; and on a narrow
+          screen, the text made larger after load: every window fitted again.
 random    a long random session of keys, chords and taps from a fixed seed: the results always
           one command's whole text, nothing thrown, keys alone always bring the main window back,
           and every command exact afterwards.
-failure   a call into the core that throws once the page has started: the page says so in French,
-          once, shows no window and takes no key any more.
+failure   another script of the page throwing and rejecting: ZAV works on; then a call into the
+          core that throws once the page has started: the page says so in French, once, shows no
+          window and takes no key any more.
 
 Every mode fails on an error the page throws. Each failure is a FAIL: line; the exit status is
 1 if any.
@@ -120,19 +132,29 @@ def verdict(what):
     sys.exit(1 if failures else 0)
 
 
-def start_browser(engine, larger_text=False):
+# The older kind of CSS zoom, in which getBoundingClientRect answers in a zoomed element's own,
+# unzoomed pixels (Chrome 109 to 127, Safari 15.4 to 17), as Chromium's switch and WebKit's
+# features give it back. Firefox never had it: before 126 it had no zoom at all (the older mode).
+OLDER_ZOOM = {"chromium": ["--disable-blink-features=StandardizedBrowserZoom"],
+              "webkit": ["-EvaluationTimeZoom", "-GetBoundingClientRectZoomed"]}
+
+
+def start_browser(engine, larger_text=False, older_zoom=False, phone=False):
     """The engine's browser; with LARGER_TEXT, set to a larger text as its user would set it:
     Firefox's text-only zoom at 200 % (as the system's text scale gives it), the default text size
-    of Chromium and WebKit at 32 pixels."""
+    of Chromium and WebKit at 32 pixels; with OLDER_ZOOM, with the older kind of CSS zoom; with
+    PHONE, WebKit able to show a phone's width: its window is never narrower than its toolbar
+    needs, so the desktop's text scale (3) scales the whole page, as a phone's screen does."""
     if engine == "chromium":
-        browser = Browser()
+        browser = Browser(OLDER_ZOOM["chromium"] if older_zoom else ())
         if larger_text:
             browser.send("Page.setFontSizes", fontSizes={"standard": 32})
         return browser
     from webdriver_page import Firefox, WebKit
     if engine == "firefox":
         return Firefox({"browser.display.os-zoom-behavior": 2, "ui.textScaleFactor": 200} if larger_text else None)
-    return WebKit({"default-font-size": 32} if larger_text else None)
+    return WebKit({"default-font-size": 32} if larger_text else None, features=OLDER_ZOOM["webkit"] if older_zoom else (),
+                  text_scale=3 if phone else None)
 
 
 class Page:
@@ -466,6 +488,188 @@ def about_box(page, screenshots):
                f"{'+'.join(map(str, closing))} closes the About box, the focus back on the results")
 
 
+# ---- The menu bar pattern ----------------------------------------------------------------------
+
+# The menus as the program has them: each title, its access letter and its items with theirs.
+MENUS = (
+    ("Fichier1", "f", (("Contraintes1", "c"), ("Quitter1", "q"))),
+    ("Rsoudre1", "s", (("Rsoudreleproblme1", "r"), ("Mthode11", "m"), ("Mthode21", "o"), ("Mthode31", "s"))),
+    ("RsoudreCarrmagique1", "c", (("RsolutionavecuneoptimisationMAX1", "m"), ("RsolutionavecuneoptimisationMOY1", "o"),
+                                  ("Uneseullesoultion1", "u"))),
+    ("Aide1", "a", (("Aproposde1", "a"),)),
+)
+OUT = "out of the menu bar"  # the focus anywhere but in the menu bar (the browser's next stop)
+
+# Where the focus is, which menu is open and which dialog: what every row of the table checks.
+MENU_STATE = """[(e => e === null || e === document.body ? 'BODY' : document.getElementById('MainMenu1').contains(e)
+                    || e.closest('dialog') || e.id === 'Form1-Memo1' ? (e.dataset.name || e.id) : 'out of the menu bar')
+                 (document.activeElement),
+                 [...document.querySelectorAll('#MainMenu1 > li > [aria-expanded=true]')].map(e => e.id).join(),
+                 [...document.querySelectorAll('dialog')].filter(d => d.open).map(d => d.id).join()]"""
+
+
+def press(browser, key):
+    """One key as a user presses it: "Alt" alone, a chord ("Shift+Tab", "Alt+f"), or a key."""
+    if key == "Alt":
+        browser.modifier_alone("Alt")
+    elif "+" in key and len(key) > 1:
+        modifier, name = key.split("+", 1)
+        browser.key(name, {"Shift": SHIFT, "Alt": ALT}[modifier])
+    else:
+        browser.key(key)
+
+
+def title_rows():
+    """From each menu title, the menu bar's keys (WAI-ARIA's menubar table; Alt, F10 and the
+    access letters as Windows' menus have them): the keys that reach it, each key, and where the
+    focus then is and which menu is open."""
+    rows = []
+    last = len(MENUS) - 1
+    for m, (title, _, items) in enumerate(MENUS):
+        reach = ["Alt"] + ["ArrowRight"] * m
+        follows = {
+            "ArrowRight": (MENUS[(m + 1) % len(MENUS)][0], ""), "ArrowLeft": (MENUS[m - 1][0], ""),
+            "Home": (MENUS[0][0], ""), "End": (MENUS[last][0], ""),
+            "ArrowDown": (items[0][0], title), "Enter": (items[0][0], title), "Space": (items[0][0], title),
+            "ArrowUp": (items[-1][0], title), "Escape": ("BODY", ""), "Tab": (OUT, ""), "Shift+Tab": (OUT, ""),
+            "x": (title, ""),  # a letter no menu has
+            # Another menu's access letter opens it (Windows' menus; the pattern would move to a
+            # title starting with it), in either case: with Shift and with Caps Lock.
+            MENUS[(m + 2) % len(MENUS)][1]: (MENUS[(m + 2) % len(MENUS)][2][0][0], MENUS[(m + 2) % len(MENUS)][0]),
+            "Shift+" + MENUS[(m + 1) % len(MENUS)][1].upper():
+                (MENUS[(m + 1) % len(MENUS)][2][0][0], MENUS[(m + 1) % len(MENUS)][0]),
+            MENUS[(m + 3) % len(MENUS)][1].upper(): (MENUS[(m + 3) % len(MENUS)][2][0][0], MENUS[(m + 3) % len(MENUS)][0]),
+        }
+        rows += [(title, reach, key, focus, menu) for key, (focus, menu) in follows.items()]
+    return rows
+
+
+def item_rows():
+    """From each item of each open menu: the keys that move about the menus, and Enter and Space
+    on the greyed item, which do nothing."""
+    rows = []
+    for m, (title, letter, items) in enumerate(MENUS):
+        for i, (item, _) in enumerate(items):
+            reach = ["Alt+" + letter] + ["ArrowDown"] * i
+            after, before = MENUS[(m + 1) % len(MENUS)], MENUS[m - 1]
+            follows = {
+                "ArrowDown": (items[(i + 1) % len(items)][0], title), "ArrowUp": (items[i - 1][0], title),
+                "Home": (items[0][0], title), "End": (items[-1][0], title),
+                # The next or the previous menu opens on its first item, as in Windows' menus
+                # (one of the pattern's two ways).
+                "ArrowRight": (after[2][0][0], after[0]), "ArrowLeft": (before[2][0][0], before[0]),
+                # The browser's next tab stop after the menu bar, or the one before the item: its
+                # title, the menu bar's own stop.
+                "Escape": (title, ""), "Tab": (OUT, ""), "Shift+Tab": (title, ""), "x": (item, title),
+            }
+            if item == "Rsoudreleproblme1":  # greyed at start: choosing it does nothing
+                follows.update({"Enter": (item, title), "Space": (item, title), "r": (item, title)})
+            rows += [(item, reach, key, focus, menu) for key, (focus, menu) in follows.items()]
+    return rows
+
+
+def leave_menu_bar(page):
+    """Out of the menu bar by its keys, then the focus on nothing, as at load: each row starts there."""
+    for _ in range(3):
+        if not page.js("document.getElementById('MainMenu1').contains(document.activeElement)"):
+            break
+        page.browser.key("Escape")
+    page.js("document.activeElement?.blur() ?? true")
+
+
+def menu_key_table(page):
+    browser = page.browser
+    wrong = []
+    rows = title_rows() + item_rows()
+    for start, reach, key, focus, menu in rows:
+        leave_menu_bar(page)
+        for step in reach:
+            press(browser, step)
+        reached = page.js(MENU_STATE)[0]
+        press(browser, key)
+        state = page.js(MENU_STATE)
+        if reached != start or state != [state[0] if focus == OUT and state[0] in (OUT, "BODY") else focus, menu, ""]:
+            wrong.append(f"{key} on {start} (reached: {reached}): focus {state[0]}, open {state[1] or 'none'}, "
+                         f"dialog {state[2] or 'none'}; expected {focus}, {menu or 'none'}")
+    expect(not wrong, f"the menu bar's key table, {len(rows)} rows from every title and every item: "
+                      f"each key as the pattern (or Windows' menus) has it ({'; '.join(wrong[:8])})")
+
+
+# The ways to a dialog's item: the keys (or "click:SELECTOR") that open its menu and reach it,
+# then choose it.
+def ways_to(m, i):
+    title, letter, items = MENUS[m]
+    item, item_letter = items[i]
+    down = ["ArrowDown"] * i
+    return {
+        "arrows, Enter": ["Alt"] + ["ArrowRight"] * m + ["ArrowDown"] + down + ["Enter"],
+        "arrows, Space": ["Alt"] + ["ArrowRight"] * m + ["ArrowUp"] + ["ArrowUp"] * (len(items) - 1 - i) + ["Space"],
+        "its menu's letter, arrows, Enter": ["Alt+" + letter] + down + ["Enter"],
+        "its menu's letter, arrows, Space": ["Alt+" + letter] + down + ["Space"],
+        "access letters": ["Alt+" + letter, item_letter],
+        "access letters, with Shift": ["Alt", "Shift+" + letter.upper(), "Shift+" + item_letter.upper()],
+        "pointer on its title, arrows, Enter": [f"click:#{title}"] + down + ["Enter"],
+        "pointer on its title, arrows, Space": [f"click:#{title}"] + down + ["Space"],
+        "pointer": [f"click:#{title}", f"click:#{item}"],
+    }
+
+
+def dialogs_by_every_way(page, url):
+    """Each item that opens a dialog, by every way to it, with Enter and Space, the first time
+    (the page just opened, no command run) and later (after a command, the dialog opened before):
+    the dialog stays open, on its first control; closed by Enter on OK, the focus goes back where
+    it was: the menu's title before any command, the results after."""
+    browser = page.browser
+    for phase in ("first", "later"):
+        if phase == "later":
+            page.open(url)
+            browser.key("s", ALT)
+            browser.key("m")
+            expect(page.done(), "a command run before the dialogs' second round")
+        for m, i, dialog in ((0, 0, "Form3"), (3, 0, "Form2")):
+            for way, keys in ways_to(m, i).items():
+                if phase == "first":
+                    page.open(url)
+                for key in keys:
+                    if key.startswith("click:"):
+                        browser.click(*page.centre(key[6:]))
+                    else:
+                        press(browser, key)
+                opened = page.js(MENU_STATE)
+                what = f"{MENUS[m][2][i][0]} by {way}, {phase} time"
+                expect(opened == ["Button1", "", dialog], f"{what}: the dialog open on OK, the menu closed ({opened})")
+                browser.key("Enter")
+                back = page.js(MENU_STATE)
+                expected = MENUS[m][0] if phase == "first" else "Memo1"
+                expect(back == [expected, "", ""], f"{what}: closed by Enter on OK, the focus back on {expected} ({back})")
+                if back[0] != expected:
+                    page.js("document.getElementById('Form1-Memo1').focus() ?? true")
+
+
+def command_rows(page):
+    """Enter, Space and an access letter (in either case) on an item that runs a command: the
+    command runs, the menu closes and the results have the focus."""
+    browser = page.browser
+    for keys, item, reference in (
+            (["Alt+s", "ArrowDown", "Enter"], "Mthode11", "send-more-max.txt"),
+            (["Alt+c", "ArrowDown", "Space"], "RsolutionavecuneoptimisationMOY1", "magic-moy.txt"),
+            (["Alt+S", "O"], "Mthode21", "send-more-max.txt"),  # Caps Lock
+            (["Alt", "Shift+C", "Shift+U"], "Uneseullesoultion1", "magic-first.txt")):
+        page.js("document.getElementById('Form1-Memo1').value = '' ?? true")
+        for key in keys:
+            press(browser, key)
+        state = page.js(MENU_STATE)
+        expect(state == ["Memo1", "", ""], f"{item} by {', '.join(keys)}: the menu closed, the results focused ({state})")
+        page.compare(f"{item} by {', '.join(keys)}", page.results(), reference)
+
+
+def menubar(page, url):
+    page.open(url)
+    menu_key_table(page)
+    command_rows(page)
+    dialogs_by_every_way(page, url)
+
+
 def touch(page, url, width, height, screenshots):
     browser = page.browser
     page.open(url)
@@ -543,6 +747,110 @@ def touch(page, url, width, height, screenshots):
         expect(page.within_screen("#Form1"), f"turned to {height} x {width}: the main window still whole")
 
 
+# ---- Phones' widths, in either kind of zoom ------------------------------------------------------
+
+PHONE_WIDTHS = (320, 360, 390)
+# A zoom of 2 on a box 10 pixels wide: 20 as the standard kind of zoom answers, 10 as the older.
+ZOOM_PROBE = """(() => { const probe = document.createElement('div');
+    probe.style.cssText = 'zoom: 2; width: 10px; height: 0; position: absolute'; document.body.append(probe);
+    const width = probe.getBoundingClientRect().width; probe.remove(); return width; })()"""
+# Where an element is drawn, in the screen's CSS pixels: its box, which under the older kind of
+# zoom is in its own unzoomed pixels and is then scaled by every zoom on its way to the page.
+DRAWN_BOX = """((selector, unzoomed) => {
+    const e = document.querySelector(selector); const r = e.getBoundingClientRect(); let zoom = 1;
+    if (unzoomed) for (let a = e; a; a = a.parentElement) zoom *= parseFloat(getComputedStyle(a).zoom) || 1;
+    return [r.left * zoom, r.top * zoom, r.right * zoom, r.bottom * zoom]; })"""
+
+
+def settle(page):
+    """Two frames of the page's: what is fitted again after a change of size is drawn."""
+    page.js("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
+
+
+def phone_widths(page, url, older_zoom, text):
+    """At each phone's width: every window and menu whole on the screen as drawn, nothing to
+    scroll sideways, and every menu, item, check box and button reached by a real tap where it is
+    drawn."""
+    browser = page.browser
+    kind = "the older kind of zoom" if older_zoom else "the standard zoom"
+    for width in PHONE_WIDTHS:
+        browser.set_viewport(width, 640, scale=2)
+        page.open(url)
+        shown = page.js("innerWidth")
+        what = f"{shown} px wide, {text}, {kind}"
+        if not expect(shown == width, f"{what}: the screen {width} px wide"):
+            continue
+        if width == PHONE_WIDTHS[0]:
+            expect(page.js(ZOOM_PROBE) == (10 if older_zoom else 20), f"{what}: the engine's zoom is of that kind")
+
+        def drawn(selector):
+            return page.js(f"{DRAWN_BOX}({selector!r}, {str(older_zoom).lower()})")
+
+        def whole(selector):
+            left, top, right, bottom = drawn(selector)
+            return (left >= -0.5 and top >= -0.5 and right <= width + 0.5 and bottom <= page.js("innerHeight") + 0.5
+                    and page.js("document.documentElement.scrollWidth <= document.documentElement.clientWidth"))
+
+        def tap(selector):
+            left, top, right, bottom = drawn(selector)
+            browser.tap((left + right) / 2, (top + bottom) / 2)
+
+        expect(whole("#Form1"), f"{what}: the main window whole on screen, nothing to scroll sideways {drawn('#Form1')}")
+        for menu in ("Fichier1", "Rsoudre1", "RsoudreCarrmagique1", "Aide1"):
+            tap(f"#{menu}")
+            expect(page.expanded() == menu and whole(f"#{menu}-menu"), f"{what}: a tap opens {menu}, whole on screen")
+            tap(f"#{menu}")
+        tap("#RsoudreCarrmagique1")
+        tap("#RsolutionavecuneoptimisationMAX1")
+        page.compare(f"{what}: Carré magique -> MAX by taps", page.results(), "magic-moy.txt")
+        tap("#Fichier1")
+        tap("#Contraintes1")
+        expect(page.dialog_open("Form3") and whole("#Form3"), f"{what}: the constraints dialog whole on screen")
+        tap("#Form3-CheckBox1")
+        expect(not page.checked(), f"{what}: a tap on the check box reaches it")
+        tap("#Form3 .close")
+        expect(not page.dialog_open("Form3") and page.offered("Mthode11"), f"{what}: a tap on its close button reaches it")
+        tap("#Fichier1")
+        tap("#Contraintes1")
+        tap("#Form3-CheckBox1")
+        tap("#Form3-Button1")
+        expect(not page.dialog_open("Form3") and page.checked() and page.offered("Mthode11"),
+               f"{what}: a tap on its OK reaches it")
+        tap("#Aide1")
+        tap("#Aproposde1")
+        browser.wait_for("the title picture", "document.querySelector('#Form2-Image1 img').complete")
+        expect(page.dialog_open("Form2") and whole("#Form2") and whole("#Form2-Image1"),
+               f"{what}: the About box whole on screen")
+        tap("#Form2 .close")
+        expect(not page.dialog_open("Form2"), f"{what}: a tap on the About box's close button reaches it")
+        tap("#Aide1")
+        tap("#Aproposde1")
+        tap("#Form2-Button1")
+        expect(not page.dialog_open("Form2"), f"{what}: a tap on the About box's OK reaches it")
+    # Narrowed after load (a phone turned to portrait, a window made narrower): fitted again.
+    browser.set_viewport(480, 640, scale=2)
+    page.open(url)
+    browser.set_viewport(PHONE_WIDTHS[0], 640, scale=2)
+    browser.wait_for("the screen narrowed", f"innerWidth === {PHONE_WIDTHS[0]}", 10)
+    what = f"narrowed after load from 480 to {PHONE_WIDTHS[0]} px, {text}, {kind}"
+    settle(page)
+    expect(page.js(f"{DRAWN_BOX}('#Form1', {str(older_zoom).lower()})[2] <= innerWidth + 0.5 "
+                   "&& document.documentElement.scrollWidth <= document.documentElement.clientWidth"),
+           f"{what}: the main window fitted again, whole")
+
+
+def phones(engine, served):
+    """The phones' widths at the default text size and with a larger text, in each kind of zoom
+    the engine can have; each in a browser of its own."""
+    for older_zoom in (False, True) if engine in OLDER_ZOOM else (False,):
+        for larger in (False, True):
+            browser = start_browser(engine, larger_text=larger, older_zoom=older_zoom, phone=True)
+            page = Page(browser, REFERENCES)
+            server = StaticServer(served)
+            run_mode(browser, [server], lambda: phone_widths(
+                page, server.url, older_zoom, "a larger text" if larger else "the default text size"))
+
+
 # What the oldest browsers lack, and which the page must do without.
 OLDER_LACKS = """[Element.prototype.checkVisibility, HTMLElement.prototype.showPopover, window.CloseWatcher,
     HTMLDialogElement.prototype.requestClose, navigator.keyboard, navigator.userAgentData].every(f => f === undefined)
@@ -561,6 +869,15 @@ def older_copy(folder):
     sw = (copy / "sw.js").read_text(encoding="utf-8")
     digest = hashlib.sha256(index.encode()).hexdigest()
     (copy / "sw.js").write_text(re.sub(r'\["\./", "[0-9a-f]+"\]', f'["./", "{digest}"]', sw), encoding="utf-8")
+    return copy
+
+
+def copy_without_worker(folder):
+    """A copy of the page whose service worker keeps and serves nothing: the menu bar's table
+    opens the page anew some thirty times, and the worker's part is the offline mode's."""
+    copy = Path(tempfile.mkdtemp(prefix="zav-menubar-")) / "page"
+    shutil.copytree(folder, copy)
+    (copy / "sw.js").write_text("// Nothing kept: every request is the network's.\n", encoding="utf-8")
     return copy
 
 
@@ -688,6 +1005,40 @@ def text_size(page, url):
                             f"({differences})")
     page.js(TEXT_SPACING)
     nothing_cut(page, "with WCAG's text spacing")
+    text_size_after_load(page, url)
+
+
+# A larger text chosen once the page is open, as a user's style sheet gives it (as a default text
+# size changed, or Firefox's text-only zoom, neither of which the page is told of); Chromium's
+# own default text size can be changed while the page is open.
+LARGER_TEXT_NOW = """(() => { const style = document.createElement('style');
+    style.textContent = 'html { font-size: 200% !important; }'; document.head.append(style); return true; })()"""
+
+
+def text_size_after_load(page, url):
+    """On a narrow screen, the text made larger after load: every window fitted again, whole,
+    nothing to scroll sideways."""
+    browser = page.browser
+    browser.set_viewport(360, 640)
+    page.open(url)
+    what = f"the text made larger after load, {page.js('innerWidth')} px wide"
+    before = page.js("document.getElementById('Form1').getBoundingClientRect().width")
+    if browser.engine == "chromium":  # its default text size changed, as its settings change it
+        browser.send("Page.setFontSizes", fontSizes={"standard": 32})
+    else:
+        page.js(LARGER_TEXT_NOW)
+    settle(page)
+    expect(page.js("document.querySelector('#Form1 .client').offsetWidth") >= 2 * 373, f"{what}: the windows grown with it")
+    expect(page.js("document.getElementById('Form1').getBoundingClientRect().right <= innerWidth + 0.5"
+                   " && document.documentElement.scrollWidth <= document.documentElement.clientWidth")
+           and page.within_screen("#Form1"),
+           f"{what}: the main window fitted again, whole, nothing to scroll sideways (as drawn before: {before:.0f} px)")
+    for keys, dialog in (("fc", "Form3"), ("aa", "Form2")):
+        browser.key(keys[0], ALT)
+        browser.key(keys[1])
+        settle(page)
+        expect(page.dialog_open(dialog) and page.within_screen(f"#{dialog}"), f"{what}: {dialog} whole on screen")
+        browser.key("Enter")
 
 
 def larger_text(page, url):
@@ -829,8 +1180,49 @@ createZavCore = (make => options => make(options).then(core => Object.assign(cor
 STOPPED = "ZAV s’est arrêté sur une erreur : le choix a échoué"
 
 
+# Another script of the page, as a reading or dictation extension injects one: it throws at
+# once, later and on every key, and leaves rejections unhandled; so does an inline one.
+FOREIGN_SCRIPT = """const failing = what => { (window.zavForeign ??= []).push(what); return new Error(what); };
+document.addEventListener("keydown", () => { throw failing("extension au clavier"); });
+setTimeout(() => { throw failing("extension plus tard"); });
+Promise.reject(failing("extension rejetée"));
+throw failing("extension au chargement");
+"""
+FOREIGN_INLINE = "<script>setTimeout(() => Promise.reject(failing('script en ligne rejeté')));" \
+                 " setTimeout(() => { throw failing('script en ligne'); });</script>"
+FOREIGN_FAILURES = {"extension au clavier", "extension plus tard", "extension rejetée", "extension au chargement",
+                    "script en ligne rejeté", "script en ligne"}
+
+
+def foreign_errors(page):
+    """The page with another script that fails: ZAV works on, and every command is exact."""
+    browser = page.browser
+    served = copy_without_worker(page.folder)
+    try:
+        (served / "extension.js").write_text(FOREIGN_SCRIPT, encoding="utf-8")
+        index = (served / "index.html").read_text(encoding="utf-8")
+        (served / "index.html").write_text(index.replace(
+            '<meta charset="utf-8">', '<meta charset="utf-8">\n<script src="extension.js"></script>' + FOREIGN_INLINE, 1),
+            encoding="utf-8")
+        server = StaticServer(served)
+        try:
+            page.open(server.url)
+            run_every_command(page, "with another script failing")
+            thrown = set(page.js("window.zavForeign ?? []"))
+            expect(thrown == FOREIGN_FAILURES, f"the other scripts did throw and reject ({sorted(thrown)})")
+            expect(page.js("document.querySelector('[role=alert]') === null && document.getElementById('Form1') !== null"),
+                   "their errors and rejections do not stop ZAV: no failure note, the windows there")
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(served.parent, ignore_errors=True)
+    browser.clear_errors()  # the other scripts' errors were the point
+
+
 def failure(page, folder):
     browser = page.browser
+    page.folder = folder
+    foreign_errors(page)
     served = Path(tempfile.mkdtemp(prefix="zav-failing-"))
     try:
         shutil.copytree(folder, served, dirs_exist_ok=True)
@@ -942,8 +1334,8 @@ def random_session(page, url, _):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("engine", choices=["chromium", "firefox", "webkit"])
-    parser.add_argument("mode", choices=["keyboard", "phone", "tablet", "offline", "random", "failure", "older",
-                                         "text-size"])
+    parser.add_argument("mode", choices=["keyboard", "menubar", "phone", "tablet", "offline", "random", "failure",
+                                         "older", "text-size"])
     parser.add_argument("page", type=Path)
     parser.add_argument("references", type=Path)
     parser.add_argument("--screenshots", type=Path)
@@ -954,12 +1346,16 @@ def main():
         fail(str(error))
         verdict(f"{arguments.engine} {arguments.mode}")
     page = Page(browser, arguments.references)
-    served = older_copy(arguments.page) if arguments.mode == "older" else arguments.page
+    global REFERENCES
+    REFERENCES = arguments.references
+    served = (older_copy(arguments.page) if arguments.mode == "older"
+              else copy_without_worker(arguments.page) if arguments.mode == "menubar" else arguments.page)
     servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(served)]
     modes = {
         "offline": lambda: offline(page, arguments.page),
         "failure": lambda: failure(page, arguments.page),
         "keyboard": lambda: keyboard(page, servers[0].url, arguments.screenshots),
+        "menubar": lambda: menubar(page, servers[0].url),
         "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
         "random": lambda: random_session(page, servers[0].url, None),
@@ -968,6 +1364,8 @@ def main():
     }
     try:
         run_mode(browser, servers, modes[arguments.mode])
+        if arguments.mode == "phone":
+            phones(arguments.engine, served)
         if arguments.mode == "text-size":
             browser = start_browser(arguments.engine, larger_text=True)
             page = Page(browser, arguments.references)

@@ -80,13 +80,19 @@ class WebDriverPage:
         for character in text:
             self.key(character)
 
+    # How many of the driver's pointer pixels one CSS pixel is (WebKitWebDriver's are the window's,
+    # which a text scale makes more).
+    pointer_scale = 1
+
     def tap(self, x, y):
-        self._perform([pointer_actions("touch" if self.can_touch else "mouse", x, y)])
+        s = self.pointer_scale
+        self._perform([pointer_actions("touch" if self.can_touch else "mouse", x * s, y * s)])
 
     def click(self, x, y):
-        self._perform([pointer_actions("mouse", x, y)])
+        self._perform([pointer_actions("mouse", x * self.pointer_scale, y * self.pointer_scale)])
 
     def hover(self, x, y):
+        x, y = x * self.pointer_scale, y * self.pointer_scale
         self._perform([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                         "actions": [{"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"}]}])
 
@@ -214,9 +220,9 @@ class Firefox(ProtocolClient, WebDriverPage):
 class XServer:
     """Xvfb on a display number it picks itself (-displayfd), so that no two tests can take one."""
 
-    def __init__(self):
+    def __init__(self, size="1280x1024"):
         read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24",
                                          "-nolisten", "tcp"], pass_fds=(write_end,),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -244,9 +250,12 @@ class WebKit(WebDriverPage):
     engine = "webkit"
     MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-    def __init__(self, settings=None):
-        """SETTINGS: more of WebKit's settings, as a user would set them (a text size), by name."""
-        self.x_server = XServer()
+    def __init__(self, settings=None, features=(), text_scale=None):
+        """SETTINGS: more of WebKit's settings, as a user would set them (a text size), by name;
+        FEATURES: WebKit's features turned on ("+Name") or off ("-Name"); TEXT_SCALE: the
+        desktop's text scale (GTK's), by which WebKitGTK scales the whole page."""
+        # Room for a phone's screen scaled three times.
+        self.x_server = XServer("2048x2400" if text_scale else "1280x1024")
         self.home = tempfile.mkdtemp(prefix="zav-webkit-")
         port = free_port()
         self._log = open(os.path.join(self.home, "webkit.log"), "w+")
@@ -255,11 +264,14 @@ class WebKit(WebDriverPage):
                        "XDG_DATA_HOME": os.path.join(self.home, "data"), "NO_AT_BRIDGE": "1",
                        "WEBKIT_DISABLE_COMPOSITING_MODE": "1", "GDK_BACKEND": "x11"}
         environment.pop("WAYLAND_DISPLAY", None)
+        if text_scale:
+            environment["GDK_DPI_SCALE"] = str(text_scale)
+            self.pointer_scale = text_scale
         self.process = subprocess.Popen(["WebKitWebDriver", f"--port={port}"], env=environment,
                                         stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT)
         self.base = f"http://127.0.0.1:{port}"
         wait_until("WebKitWebDriver ready", 30, self._ready, interval=0.2)
-        arguments = ["--automation"]
+        arguments = ["--automation"] + ([f"--features={','.join(features)}"] if features else [])
         if settings:
             config = os.path.join(self.home, "minibrowser.ini")
             with open(config, "w") as keys:
@@ -329,12 +341,15 @@ class WebKit(WebDriverPage):
     def set_viewport(self, width, height, scale=1):
         """The window sized so that the page's viewport is WIDTH x HEIGHT, as near as GTK allows."""
         for _ in range(3):
-            inner = self.evaluate("[innerWidth, innerHeight]")
+            # The window's size is in the screen's pixels, which a text scale makes more than one
+            # a CSS pixel.
+            *inner, ratio = self.evaluate("[innerWidth, innerHeight, devicePixelRatio]")
             rect = self._request("GET", self.session + "/window/rect")
             if inner == [width, height]:
                 return
             self._request("POST", self.session + "/window/rect", {
-                "width": rect["width"] + width - inner[0], "height": rect["height"] + height - inner[1]})
+                "width": round(rect["width"] + (width - inner[0]) * ratio),
+                "height": round(rect["height"] + (height - inner[1]) * ratio)})
             time.sleep(0.3)
 
     def console_errors(self):
