@@ -13,6 +13,13 @@
 //   zav_windows_probe shown FORM               whether the window is shown
 //   zav_windows_probe enabled FORM             whether the window takes input
 //   zav_windows_probe close FORM               what a click on the title bar's close button does
+//   zav_windows_probe minimize FORM            what a click on the title bar's minimize button does,
+//                                              or, the window disabled, what Windows does to it
+//                                              (the taskbar, Win+D)
+//   zav_windows_probe restore FORM             what a click on the taskbar button of a minimized
+//                                              program does
+//   zav_windows_probe iconic FORM              whether the window is minimized
+//   zav_windows_probe limit FORM CONTROL       how many characters an EDIT takes (EM_GETLIMITTEXT)
 // FORM is Form1, Form2 or Form3. A check that fails prints a FAIL line and ends with status 1.
 #include "window_texts.h"
 
@@ -478,6 +485,28 @@ int main(int argc, char* argv[])
             PostMessageW(FindForm(id), WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
         }
+        if (command == "minimize") {
+            const HWND form = FindForm(id);
+            if (IsWindowEnabled(form)) {
+                PostMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            } else {
+                ShowWindowAsync(form, SW_MINIMIZE);
+            }
+            return 0;
+        }
+        if (command == "restore") {
+            ShowWindowAsync(FindForm(id), SW_RESTORE);
+            return 0;
+        }
+        if (command == "iconic") {
+            std::printf("%s\n", IsIconic(FindForm(id)) ? "minimized" : "not minimized");
+            return 0;
+        }
+        if (argc > 3 && command == "limit") {
+            std::printf("%lu\n", static_cast<unsigned long>(SendMessageW(
+                                      FindControl(FindForm(id), id, argv[3]), EM_GETLIMITTEXT, 0, 0)));
+            return 0;
+        }
         if (argc > 3 && command == "state") {
             return State(id, argv[3]);
         }
@@ -487,6 +516,7 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("usage: zav_windows_probe version|colours|menubar|layout FORM|focus FORM|shown FORM|enabled FORM|close FORM|"
-                "state FORM CONTROL|text FORM CONTROL\n");
+                "minimize FORM|restore FORM|iconic FORM|state FORM CONTROL|text FORM CONTROL|limit FORM CONTROL|"
+                "accessible FORM CONTROL\n");
     return 2;
 }
