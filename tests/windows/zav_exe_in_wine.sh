@@ -20,7 +20,7 @@
 # - the About box closes by Enter (its OK has the focus) and by Escape; the keyboard is then back
 #   in the results; minimized by its own button it minimizes the program, and each dialog comes
 #   back with the program restored, still modal, its keys working; Alt+O presses OK;
-# - the results take the longest text, their limit read;
+# - the results take the longest text, their limit read; the picture is named for screen readers;
 # - "Fichier" -> "Quitter" ends it with status 0.
 # Wine's own messages are no failure; a crash, a hang, a wrong text or a misplaced control is.
 #   tests/windows/zav_exe_in_wine.sh ZAV.EXE PROBE.EXE REFERENCE_FOLDER win7|win10|win11 light|dark DOTS_PER_INCH
@@ -133,6 +133,15 @@ open_dialog() { # menu key, item key, form, caption pattern
     [ "$(probe enabled Form1)" = disabled ] || { echo "FAIL: the main window takes input while $3 shows"; exit 1; }
     focus_window "$dialog"
 }
+# The name a screen reader reads, as Windows's client interfaces (MSAA, UI Automation) give it.
+# Wine hands another process neither the roles nor the names the program annotates, so only
+# a name a control carries itself is checked here.
+accessible_name() { # form, control, name
+    local said
+    said=$(probe accessible "$1" "$2" | head -n 2 | tr '\n' ' ') || true
+    [[ "$said" == "MSAA \"$3\" "*"UIA \"$3\" "* ]] || { echo "FAIL: a screen reader reads $1.$2 as: $said"; exit 1; }
+    echo "$1.$2 read by MSAA and UI Automation as \"$3\""
+}
 # Minimizes by the window's own button (Wine minimizes a disabled main window only when it is
 # asked directly), then restores the program as its taskbar button does: the dialog is back,
 # modal, and has the keyboard again.
@@ -178,6 +187,7 @@ echo "About box: closed by Enter on OK and by Escape"
 # Back from a dialog, the keyboard is in the results again, with no click into them.
 wait_for "the focus once the About box closed" Memo1 focus Form1 || exit 1
 open_dialog alt+a a Form2 "$about"
+accessible_name Form2 Image1 "SEND + MORE = MONEY et carré magique"
 minimize_and_restore Form2 "$about" Form2
 wait_for "the focus in the About box restored" Button1 focus Form2 || exit 1
 minimize_and_restore Form2 "$about" Form1

@@ -20,10 +20,15 @@
 //                                              program does
 //   zav_windows_probe iconic FORM              whether the window is minimized
 //   zav_windows_probe limit FORM CONTROL       how many characters an EDIT takes (EM_GETLIMITTEXT)
+//   zav_windows_probe accessible FORM CONTROL  the name and role a screen reader reads, through
+//                                              MSAA (oleacc) and UI Automation
 // FORM is Form1, Form2 or Form3. A check that fails prints a FAIL line and ends with status 1.
 #include "window_texts.h"
 
+#include <initguid.h>
 #include <windows.h>
+#include <oleacc.h>
+#include <uiautomationclient.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -440,6 +445,48 @@ int MenuBar()
     return failures == 0 ? 0 : 1;
 }
 
+// What Windows's own client interfaces hand over from the program: MSAA's name and role
+// (oleacc's numbers), then UI Automation's name and control type.
+int Accessible(HWND control)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    IAccessible* object = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                             reinterpret_cast<void**>(&object)))) {
+        BSTR name = nullptr;
+        VARIANT role{};
+        object->get_accName(self, &name);
+        object->get_accRole(self, &role);
+        std::printf("MSAA \"%s\" %ld\n", name ? Narrow(name).c_str() : "", role.vt == VT_I4 ? role.lVal : -1L);
+        SysFreeString(name);
+        object->Release();
+    } else {
+        std::printf("MSAA none\n");
+    }
+    IUIAutomation* automation = nullptr;
+    IUIAutomationElement* element = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
+                                   reinterpret_cast<void**>(&automation))) &&
+        SUCCEEDED(automation->ElementFromHandle(control, &element)) && element) {
+        BSTR name = nullptr;
+        CONTROLTYPEID type = 0;
+        element->get_CurrentName(&name);
+        element->get_CurrentControlType(&type);
+        std::printf("UIA \"%s\" %d\n", name ? Narrow(name).c_str() : "", type);
+        SysFreeString(name);
+        element->Release();
+    } else {
+        std::printf("UIA none\n");
+    }
+    if (automation) {
+        automation->Release();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -501,6 +548,9 @@ int main(int argc, char* argv[])
         if (command == "iconic") {
             std::printf("%s\n", IsIconic(FindForm(id)) ? "minimized" : "not minimized");
             return 0;
+        }
+        if (argc > 3 && command == "accessible") {
+            return Accessible(FindControl(FindForm(id), id, argv[3]));
         }
         if (argc > 3 && command == "limit") {
             std::printf("%lu\n", static_cast<unsigned long>(SendMessageW(
