@@ -214,7 +214,7 @@ LRESULT CALLBACK Win32FrontEnd::FormProcedure(HWND window, UINT message, WPARAM 
                 try {
                     return frontEnd->Answer(form, message, wParam, lParam);
                 } catch (const std::exception& error) {
-                    FailWith(L"le programme", Wide(error.what()).c_str());
+                    FailWith(L"le programme", error.what());
                 } catch (...) {
                     FailWith(L"le programme");
                 }

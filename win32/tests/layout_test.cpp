@@ -11,8 +11,9 @@
 //   dialog placed on the main window's monitor, inside its work area, after a move;
 // - Ctrl+A selecting all the results on an EDIT that does not do it itself (Windows 7's);
 // - the caret on the core's line of the results with a font that wraps them;
-// - a window class that cannot be registered said in a message box, status 1 (this program
-//   started again as the fixture that makes it fail).
+// - a window class that cannot be registered, and memory running out inside a window procedure,
+//   said in a message box, status 1 (this program started again as the fixture that makes each
+//   happen).
 // What Wine cannot show is checked against Microsoft's documented behaviour. A mismatch prints
 // a FAIL line; the status is 1.
 //   zav_windows_layout.exe          (under Wine: tests/windows/wine-run.sh zav_windows_layout.exe)
@@ -27,8 +28,36 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
+
+// The fixture's allocator: every allocation fails once allocationsFail is set.
+namespace {
+bool allocationsFail = false;
+}
+
+void* operator new(std::size_t size)
+{
+    if (!allocationsFail) {
+        if (void* memory = HeapAlloc(GetProcessHeap(), 0, size ? size : 1)) {
+            return memory;
+        }
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    if (memory) {
+        HeapFree(GetProcessHeap(), 0, memory);
+    }
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    operator delete(memory);
+}
 
 namespace {
 
@@ -367,27 +396,36 @@ void CheckCaretLine(Win32FrontEnd& frontEnd)
     }
 }
 
-// This program again, as the fixture whose window class is taken before the program's: the
-// program must say so and end with status 1, not wait with no window.
-constexpr char ClassTakenArgument[] = "--window-class-taken";
+// This program again, as the fixture that makes a failure happen: the program must say so and
+// end with status 1, not wait with no window or let the exception cross Windows's code.
+constexpr char ClassTaken[] = "--window-class-taken";
+constexpr char MemoryRunsOut[] = "--memory-runs-out";
 
-int RunWithClassTaken()
+int RunFixture(std::string_view failure)
 {
-    WNDCLASSEXW taken{};
-    taken.cbSize = sizeof taken;
-    taken.lpfnWndProc = DefWindowProcW;
-    taken.hInstance = GetModuleHandleW(nullptr);
-    taken.lpszClassName = L"ZAVForm";
-    RegisterClassExW(&taken);
+    if (failure == ClassTaken) {
+        WNDCLASSEXW taken{};
+        taken.cbSize = sizeof taken;
+        taken.lpfnWndProc = DefWindowProcW;
+        taken.hInstance = GetModuleHandleW(nullptr);
+        taken.lpszClassName = L"ZAVForm";
+        RegisterClassExW(&taken);
+    }
     Win32FrontEnd frontEnd;
-    return frontEnd.Run();
+    if (failure == MemoryRunsOut) {
+        const HWND main = frontEnd.Handle(WindowId::Form1);
+        allocationsFail = true;
+        SendMessageW(main, WM_COMMAND, CommandId(ItemId::RsolutionavecuneoptimisationMAX1), 0);
+        allocationsFail = false;
+    }
+    return 0;
 }
 
-void CheckFailureSaid()
+void CheckFailureSaid(const wchar_t* argument, const wchar_t* named, const std::string& what)
 {
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring command = L"\"" + std::wstring(self) + L"\" --window-class-taken";
+    std::wstring command = L"\"" + std::wstring(self) + L"\" " + argument;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -414,16 +452,16 @@ void CheckFailureSaid()
     DWORD status = 0;
     if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 2);
-        Fail("with its window class taken, the program does not end");
+        Fail(what + ": the program does not end");
     }
     GetExitCodeProcess(process.hProcess, &status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    if (said.find(L"RegisterClassExW") == std::wstring::npos || said.find(L"a échoué") == std::wstring::npos) {
-        Fail("with its window class taken, no message box names RegisterClassExW as having failed");
+    if (said.find(named) == std::wstring::npos || said.find(L"a échoué") == std::wstring::npos) {
+        Fail(what + ": no message box says what failed");
     }
     if (status != 1) {
-        Fail("with its window class taken, the program ends with status " + std::to_string(status));
+        Fail(what + ": the program ends with status " + std::to_string(status));
     }
 }
 
@@ -431,8 +469,8 @@ void CheckFailureSaid()
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && std::string(argv[1]) == ClassTakenArgument) {
-        return RunWithClassTaken();
+    if (argc > 1) {
+        return RunFixture(argv[1]);
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
@@ -473,7 +511,8 @@ int main(int argc, char* argv[])
     CheckSelectAll(frontEnd);
     CheckDialogs(frontEnd);
     CheckCaretLine(frontEnd);
-    CheckFailureSaid();
+    CheckFailureSaid(L"--window-class-taken", L"RegisterClassExW", "with its window class taken");
+    CheckFailureSaid(L"--memory-runs-out", L"le programme", "with no memory left in a search");
     std::printf("%s\n", failures == 0 ? "PASS" : "failed");
     return failures == 0 ? 0 : 1;
 }
