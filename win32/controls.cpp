@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "dpi.h"
+#include "failure.h"
 #include "text.h"
 
 #include <commctrl.h>
@@ -18,7 +19,8 @@ ControlClass ClassOf(ControlKind kind)
     switch (kind) {
     case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON};
     case ControlKind::CheckBox: return {L"BUTTON", BS_AUTOCHECKBOX};
-    case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX};
+    // One line, never wrapped: a font a pixel wider must not push a word onto a line of its own.
+    case ControlKind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX};
     // The picture is drawn by its window (WM_DRAWITEM), at the DPI's own size.
     case ControlKind::Picture: return {L"STATIC", SS_OWNERDRAW};
     case ControlKind::Frame: return {L"STATIC", SS_ETCHEDFRAME};
@@ -45,8 +47,10 @@ HWND MakeControl(HWND form, const ControlText& control, int id)
     if (control.Fixed) {
         style |= WS_DISABLED;
     }
-    HWND handle = CreateWindowExW(controlClass.ExStyle, controlClass.Name, Wide(control.Caption).c_str(), style, 0,
-                                  0, 0, 0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    const HWND handle = Checked(CreateWindowExW(controlClass.ExStyle, controlClass.Name, Wide(control.Caption).c_str(),
+                                                style, 0, 0, 0, 0, form,
+                                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+                                L"la création d'un contrôle (CreateWindowExW)");
     if (control.Fixed) {
         SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
     }

@@ -4,6 +4,7 @@
 
 namespace {
 
+// Looked up once for each function: each caller keeps what it found.
 template <typename Function>
 Function User32Function(const char* name)
 {
@@ -25,7 +26,7 @@ UINT SystemDpi()
 
 UINT WindowDpi(HWND window)
 {
-    const auto getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+    static const auto getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
     if (getDpiForWindow) {
         if (const UINT dpi = getDpiForWindow(window)) {
             return dpi;
@@ -36,7 +37,7 @@ UINT WindowDpi(HWND window)
 
 RECT FrameAround(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool hasMenu, UINT dpi)
 {
-    const auto adjustForDpi = User32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
+    static const auto adjustForDpi = User32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
     RECT frame{0, 0, clientWidth, clientHeight};
     if (adjustForDpi) {
         adjustForDpi(&frame, style, hasMenu, exStyle, dpi);

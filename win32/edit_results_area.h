@@ -13,6 +13,8 @@ public:
     void Attach(HWND edit) { edit_ = edit; }
     // Writes what changed since the last showing into the EDIT.
     void Show();
+    // The text as the searches wrote it, shown or not yet.
+    const std::string& Text() const { return text_; }
 
 protected:
     void ClearText() override;

@@ -3,6 +3,7 @@
 #include "dpi.h"
 #include "text.h"
 
+#include <map>
 #include <string>
 
 namespace {
@@ -30,24 +31,48 @@ bool SystemHas(const std::wstring& family)
     return found;
 }
 
-std::wstring FamilyToAskFor(const FontText& font)
+const std::wstring& FamilyToAskFor(const FontText& font)
 {
-    for (const std::string_view family : FontFamilies(font)) {
-        if (std::wstring wide = Wide(family); SystemHas(wide)) {
-            return wide;
-        }
+    static std::map<std::string_view, std::wstring> chosen;
+    if (const auto known = chosen.find(font.Family); known != chosen.end()) {
+        return known->second;
     }
     // None of them: Windows picks its nearest match to the original.
-    return Wide(font.Family);
+    std::wstring family = Wide(font.Family);
+    for (const std::string_view candidate : FontFamilies(font)) {
+        if (std::wstring wide = Wide(candidate); SystemHas(wide)) {
+            family = std::move(wide);
+            break;
+        }
+    }
+    return chosen.emplace(font.Family, std::move(family)).first->second;
 }
 
 } // namespace
 
-HFONT MakeFont(const FontText& font, UINT dpi)
+HFONT Fonts::At(const FontText& font, UINT dpi)
 {
-    const std::wstring family = FamilyToAskFor(font);
+    if (dpi != dpi_) {
+        Free();
+        dpi_ = dpi;
+    }
+    for (const auto& [made, handle] : fonts_) {
+        if (made == font) {
+            return handle;
+        }
+    }
     // A negative height is the characters' own height, as the windows' pixel sizes are.
-    return CreateFontW(-Scaled(font.PixelSize, dpi), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+    const HFONT handle = CreateFontW(-Scaled(font.PixelSize, dpi), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
+                                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, FamilyToAskFor(font).c_str());
+    fonts_.emplace_back(font, handle);
+    return handle;
+}
+
+void Fonts::Free()
+{
+    for (const auto& [font, handle] : fonts_) {
+        DeleteObject(handle);
+    }
+    fonts_.clear();
 }

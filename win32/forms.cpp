@@ -1,7 +1,7 @@
 #include "forms.h"
 
 #include "controls.h"
-#include "fonts.h"
+#include "failure.h"
 #include "resources.h"
 #include "text.h"
 
@@ -42,13 +42,6 @@ std::vector<std::size_t> CreationOrder(const WindowText& window)
 
 } // namespace
 
-Form::~Form()
-{
-    for (HFONT font : Fonts) {
-        DeleteObject(font);
-    }
-}
-
 HWND Form::Control(std::string_view name) const
 {
     return Controls[static_cast<std::size_t>(&::Control(Id, name) - Text().Controls.data())];
@@ -77,7 +70,7 @@ void RegisterFormClass(WNDPROC procedure)
     formClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     formClass.lpszClassName = FormClass;
-    RegisterClassExW(&formClass);
+    Checked(RegisterClassExW(&formClass), L"l'enregistrement de la classe des fenêtres (RegisterClassExW)");
 }
 
 void CreateForm(Form& form, WindowId id, HWND owner, HMENU menu, void* param)
@@ -85,8 +78,10 @@ void CreateForm(Form& form, WindowId id, HWND owner, HMENU menu, void* param)
     form.Id = id;
     const WindowText& window = form.Text();
     const Frame frame = FrameOf(window.Border);
-    form.Handle = CreateWindowExW(frame.ExStyle, FormClass, Wide(window.Caption).c_str(), frame.Style, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 0, 0, owner, menu, GetModuleHandleW(nullptr), param);
+    form.Handle = Checked(CreateWindowExW(frame.ExStyle, FormClass, Wide(window.Caption).c_str(), frame.Style,
+                                          CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, menu, GetModuleHandleW(nullptr),
+                                          param),
+                          L"la création d'une fenêtre (CreateWindowExW)");
     form.Controls.assign(window.Controls.size(), nullptr);
     for (const std::size_t index : CreationOrder(window)) {
         const int id = FirstControlId + static_cast<int>(index);
@@ -95,28 +90,32 @@ void CreateForm(Form& form, WindowId id, HWND owner, HMENU menu, void* param)
     LayOut(form, WindowDpi(form.Handle));
 }
 
-void LayOut(Form& form, UINT dpi)
+SIZE FrameSize(const Form& form, UINT dpi)
 {
     const WindowText& window = form.Text();
-    std::vector<HFONT> previous = std::move(form.Fonts);
-    form.Fonts.clear();
-    form.Dpi = dpi;
-    for (std::size_t index = 0; index < window.Controls.size(); ++index) {
-        form.Fonts.push_back(MakeFont(window.Controls[index].Font, dpi));
-        PlaceControl(form.Controls[index], window.Controls[index], form.Fonts.back(), dpi);
-    }
-    for (HFONT font : previous) {
-        DeleteObject(font);
-    }
-    const int width = Scaled(window.ClientWidth, dpi);
-    const int height = Scaled(window.ClientHeight, dpi);
-    const RECT frame = FrameAround(width, height, static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_STYLE)),
+    const RECT frame = FrameAround(Scaled(window.ClientWidth, dpi), Scaled(window.ClientHeight, dpi),
+                                   static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_STYLE)),
                                    static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_EXSTYLE)),
                                    GetMenu(form.Handle) != nullptr, dpi);
-    SIZE outer{frame.right - frame.left, frame.bottom - frame.top};
-    SetWindowPos(form.Handle, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void LayOut(Form& form, UINT dpi, const POINT* topLeft)
+{
+    const WindowText& window = form.Text();
+    form.Dpi = dpi;
+    for (std::size_t index = 0; index < window.Controls.size(); ++index) {
+        PlaceControl(form.Controls[index], window.Controls[index], form.Fonts.At(window.Controls[index].Font, dpi), dpi);
+    }
+    // The frame is drawn anew: its caption and menu bar may have changed height since.
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    const POINT at = topLeft ? *topLeft : POINT{};
+    SIZE outer = FrameSize(form, dpi);
+    SetWindowPos(form.Handle, nullptr, at.x, at.y, outer.cx, outer.cy, flags | (topLeft ? 0 : SWP_NOMOVE));
     // Where the frame is not drawn at the window's DPI (Windows 7, or a menu bar on two lines),
     // the client area is made right by what it lacks.
+    const int width = Scaled(window.ClientWidth, dpi);
+    const int height = Scaled(window.ClientHeight, dpi);
     RECT client;
     GetClientRect(form.Handle, &client);
     if (client.right != width || client.bottom != height) {
@@ -125,19 +124,26 @@ void LayOut(Form& form, UINT dpi)
     }
 }
 
-void Centre(const Form& form)
+void PlaceOnMonitorOf(Form& form, HWND beside)
 {
-    const HWND owner = GetWindow(form.Handle, GW_OWNER);
-    const HMONITOR monitor = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY)
-                                   : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const HMONITOR monitor = beside ? MonitorFromWindow(beside, MONITOR_DEFAULTTONEAREST)
+                                    : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO screen{};
     screen.cbSize = sizeof screen;
     GetMonitorInfoW(monitor, &screen);
+    const RECT& work = screen.rcWork;
+    if (const UINT dpi = beside ? WindowDpi(beside) : form.Dpi; dpi != form.Dpi) {
+        LayOut(form, dpi);
+    }
     RECT frame;
     GetWindowRect(form.Handle, &frame);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(form.Handle, nullptr, (screen.rcMonitor.left + screen.rcMonitor.right - width) / 2,
-                 (screen.rcMonitor.top + screen.rcMonitor.bottom - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool inside = frame.left >= work.left && frame.top >= work.top && frame.right <= work.right &&
+                        frame.bottom <= work.bottom;
+    if (!form.Placed || !inside) {
+        SetWindowPos(form.Handle, nullptr, (work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2,
+                     0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    form.Placed = true;
 }

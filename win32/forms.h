@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dpi.h"
+#include "fonts.h"
 #include "window_texts.h"
 
 #include <windows.h>
@@ -14,15 +15,15 @@ struct Form {
     WindowId Id{};
     HWND Handle = nullptr;
     std::vector<HWND> Controls; // in the order of the description's controls
-    std::vector<HFONT> Fonts;   // each control's, at Dpi
+    Fonts Fonts;                // the controls' fonts, at Dpi
     UINT Dpi = BaseDpi;
     bool Placed = false;        // a dialog is centred the first time only
-    HWND LastFocus = nullptr;   // where a dialog's focus was when it was last closed
+    bool Open = false;          // a dialog is shown modally, until the core closes it
+    HWND LastFocus = nullptr;   // where a dialog's focus was when it last lost the activation
 
     Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
-    ~Form();
 
     const WindowText& Text() const { return Window(Id); }
     HWND Control(std::string_view name) const;
@@ -39,9 +40,14 @@ void RegisterFormClass(WNDPROC procedure);
 // Makes the window, hidden, with its controls; param reaches its procedure in WM_NCCREATE.
 void CreateForm(Form& form, WindowId id, HWND owner, HMENU menu, void* param);
 
-// Lays the controls and fonts out at dpi and sizes the window round its client area.
-void LayOut(Form& form, UINT dpi);
+// Lays the controls and fonts out at dpi and sizes the window round its client area, its
+// top-left corner at topLeft where one is given, in the same move.
+void LayOut(Form& form, UINT dpi, const POINT* topLeft = nullptr);
 
-// Puts the window in the middle of the screen its owner (or, for the main window, the
-// primary one) is on.
-void Centre(const Form& form);
+// The window's outer size round its client area at dpi, with the frame Windows draws now.
+SIZE FrameSize(const Form& form, UINT dpi);
+
+// Puts the window on the monitor of beside (the primary one where beside is null), inside that
+// monitor's work area and at its DPI: in the middle of it the first time, or where the window
+// no longer lies wholly inside it; elsewhere where it was left.
+void PlaceOnMonitorOf(Form& form, HWND beside);

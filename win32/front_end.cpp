@@ -1,18 +1,29 @@
 #include "front_end.h"
 
 #include "accessible_name.h"
+#include "failure.h"
 #include "menu.h"
 #include "text.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
+
+namespace {
+
+// Sent from Windows 10 1703 on, before WM_DPICHANGED; Windows 7's headers lack it.
+constexpr UINT WmGetDpiScaledSize = 0x02E4;
+
+} // namespace
+
 Win32FrontEnd::Win32FrontEnd()
     : core_(*this)
 {
     RegisterFormClass(FormProcedure);
-    CreateForm(FormOf(WindowId::Form1), WindowId::Form1, nullptr, MakeMenuBar(), this);
+    CreateForm(FormOf(WindowId::Form1), WindowId::Form1, nullptr,
+               Checked(MakeMenuBar(), L"la création de la barre de menus (CreateMenu)"), this);
     results_.Attach(FormOf(WindowId::Form1).Control("Memo1"));
-    Centre(FormOf(WindowId::Form1));
+    PlaceOnMonitorOf(FormOf(WindowId::Form1), nullptr);
     Redraw();
 }
 
@@ -39,8 +50,9 @@ int Win32FrontEnd::Run()
         if (!dialogsMade_ && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             MakeDialogs();
         }
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-            break;
+        if (const BOOL got = GetMessageW(&message, nullptr, 0, 0); got <= 0) {
+            // WM_QUIT's code, or a failure, which leaves message as it was.
+            return got == 0 ? static_cast<int>(message.wParam) : 1;
         }
         // An EDIT does not select all on Ctrl+A by itself before Windows 8.
         if (message.hwnd == memo && message.message == WM_KEYDOWN && message.wParam == 'A' &&
@@ -51,7 +63,6 @@ int Win32FrontEnd::Run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return static_cast<int>(message.wParam);
 }
 
 void Win32FrontEnd::Redraw()
@@ -90,17 +101,24 @@ void Win32FrontEnd::ShowModal(WindowId dialog)
     MakeDialogs();
     Form& form = FormOf(dialog);
     const HWND main = FormOf(WindowId::Form1).Handle;
-    if (!form.Placed) {
-        Centre(form);
-        form.Placed = true;
+    if (dialog == WindowId::Form2 && !pictureNamed_) {
+        // A screen reader reads the picture as a graphic with its name, once it can be reached.
+        SetAccessibleGraphic(form.Control("Image1"), TitlePictureName);
+        pictureNamed_ = true;
     }
+    PlaceOnMonitorOf(form, main);
+    form.Open = true;
     EnableWindow(main, FALSE);
     ShowWindow(form.Handle, SW_SHOW);
-    SetFocus(form.LastFocus ? form.LastFocus : form.Control(TabStops(dialog).front()->Name));
+    FocusInDialog(form);
+    // As Windows's dialog manager does: focus rectangles and access keys shown when the dialog
+    // was opened by the keyboard, hidden after a click.
+    SendMessageW(form.Handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    // Modal until the core closes it, whatever hides and shows it meanwhile (a minimized owner).
     MSG message;
-    while (IsWindowVisible(form.Handle)) {
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-            PostQuitMessage(static_cast<int>(message.wParam));
+    while (form.Open) {
+        if (const BOOL got = GetMessageW(&message, nullptr, 0, 0); got <= 0) {
+            PostQuitMessage(got == 0 ? static_cast<int>(message.wParam) : 1);
             break;
         }
         // The core answers Enter, Space, Escape and access keys; Windows's own dialog keys
@@ -119,13 +137,25 @@ void Win32FrontEnd::ShowModal(WindowId dialog)
 
 void Win32FrontEnd::HideDialog(Form& dialog)
 {
-    const HWND focused = GetFocus();
-    if (IsChild(dialog.Handle, focused)) {
-        dialog.LastFocus = focused;
-    }
+    dialog.Open = false;
     // The main window is enabled before the dialog goes, so that Windows activates it.
     EnableWindow(FormOf(WindowId::Form1).Handle, TRUE);
     ShowWindow(dialog.Handle, SW_HIDE);
+}
+
+void Win32FrontEnd::FocusInDialog(Form& dialog)
+{
+    SetFocus(dialog.LastFocus ? dialog.LastFocus : dialog.Control(TabStops(dialog.Id).front()->Name));
+}
+
+Form* Win32FrontEnd::OpenDialog()
+{
+    for (Form& form : forms_) {
+        if (form.Open) {
+            return &form;
+        }
+    }
+    return nullptr;
 }
 
 void Win32FrontEnd::Close(WindowId window)
@@ -145,8 +175,15 @@ void Win32FrontEnd::FocusResults(std::size_t caretLine)
     const LPARAM end = GetWindowTextLengthW(memo);
     SendMessageW(memo, EM_SETSEL, end, end);
     SendMessageW(memo, EM_SCROLLCARET, 0, 0);
-    const LRESULT caret = SendMessageW(memo, EM_LINEINDEX, caretLine, 0);
-    SendMessageW(memo, EM_SETSEL, caret, caret);
+    // The core's line is a line of the text: EM_LINEINDEX would count the lines as wrapped.
+    const std::string& text = results_.Text();
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < caretLine && start < text.size(); ++line) {
+        start = std::min(text.find('\n', start), text.size() - 1) + 1;
+    }
+    // The EDIT counts UTF-16 units.
+    const int caret = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(start), nullptr, 0);
+    SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(caret), caret);
 }
 
 void Win32FrontEnd::Clicked(Form& form, HWND control)
@@ -173,7 +210,14 @@ LRESULT CALLBACK Win32FrontEnd::FormProcedure(HWND window, UINT message, WPARAM 
     if (frontEnd) {
         for (Form& form : frontEnd->forms_) {
             if (form.Handle == window) {
-                return frontEnd->Answer(form, message, wParam, lParam);
+                // No exception may cross USER32's callbacks back into Windows.
+                try {
+                    return frontEnd->Answer(form, message, wParam, lParam);
+                } catch (const std::exception& error) {
+                    FailWith(L"le programme", error.what());
+                } catch (...) {
+                    FailWith(L"le programme");
+                }
             }
         }
     }
@@ -207,13 +251,56 @@ LRESULT Win32FrontEnd::Answer(Form& form, UINT message, WPARAM wParam, LPARAM lP
         picture_.Draw(item->hDC, item->rcItem, form.Dpi);
         return TRUE;
     }
+    case WmGetDpiScaledSize:
+        // The frame and menu bar do not scale as the client area does: the size it needs.
+        *reinterpret_cast<SIZE*>(lParam) = FrameSize(form, LOWORD(wParam));
+        return TRUE;
     case WM_DPICHANGED: {
-        LayOut(form, LOWORD(wParam));
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(form.Handle, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT topLeft{suggested->left, suggested->top};
+        LayOut(form, LOWORD(wParam), &topLeft);
         return 0;
     }
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        // Captions, menu bars and borders may have changed height: the client area stays.
+        LayOut(form, form.Dpi);
+        break;
+    case WM_SYSCOLORCHANGE:
+        // Top-level windows pass it on to the common controls, which keep their own colours.
+        for (const HWND control : form.Controls) {
+            SendMessageW(control, message, wParam, lParam);
+        }
+        break;
+    case WM_SYSCOMMAND:
+        // An owned window minimized alone leaves the disabled main window in the way: the whole
+        // program is minimized, and restored with the dialog, as Windows's own dialogs are.
+        if (!main && (wParam & 0xFFF0) == SC_MINIMIZE) {
+            ShowWindow(FormOf(WindowId::Form1).Handle, SW_MINIMIZE);
+            return 0;
+        }
+        break;
+    case WM_SIZE:
+        if (main && wParam != SIZE_MINIMIZED) {
+            if (Form* dialog = OpenDialog()) {
+                ShowWindow(dialog->Handle, SW_SHOW);
+                SetActiveWindow(dialog->Handle);
+            }
+        }
+        break;
+    case WM_ACTIVATE:
+        // A dialog keeps its focus while another window is active, as the dialog manager does.
+        if (!main) {
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (const HWND focused = GetFocus(); IsChild(form.Handle, focused)) {
+                    form.LastFocus = focused;
+                }
+            } else {
+                FocusInDialog(form);
+            }
+            return 0;
+        }
+        break;
     case WM_SETFOCUS:
         // Back from a dialog or another program, the keyboard is where the results are.
         if (main && IsWindowVisible(form.Control("Memo1"))) {

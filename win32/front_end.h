@@ -40,6 +40,10 @@ private:
     LRESULT Answer(Form& form, UINT message, WPARAM wParam, LPARAM lParam);
     void Clicked(Form& form, HWND control);
     void HideDialog(Form& dialog);
+    // The dialog shown modally, if one is.
+    Form* OpenDialog();
+    // The focus where the dialog last had it, or on its first tab stop.
+    void FocusInDialog(Form& dialog);
     // Makes the two dialogs, hidden, Form2 then Form3, once: soon after the main window is
     // drawn (Run), or sooner where one is needed.
     void MakeDialogs();
@@ -52,6 +56,7 @@ private:
     EditResultsArea results_;
     TitlePicture picture_;
     bool resultsNamed_ = false; // the results' accessible name is set
+    bool pictureNamed_ = false; // and the picture's
     bool dialogsMade_ = false;
     ProgramCore core_;
 };

@@ -1,3 +1,4 @@
+#include "failure.h"
 #include "front_end.h"
 
 #include <windows.h>
@@ -6,7 +7,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    Checked(InitCommonControlsEx(&controls), L"le chargement des contrôles communs (InitCommonControlsEx)");
     Win32FrontEnd frontEnd;
     return frontEnd.Run();
 }

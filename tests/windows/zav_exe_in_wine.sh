@@ -17,7 +17,10 @@
 #   CheckBox2 checked and disabled; Escape does nothing; Enter with a check box focused does
 #   nothing; closing it by the title bar's button applies nothing, and it opens again as it was
 #   left; OK with CheckBox1 unchecked offers only "&Résoudre le problème";
-# - the About box closes by Enter (its OK has the focus) and by Escape;
+# - the About box closes by Enter (its OK has the focus) and by Escape; the keyboard is then back
+#   in the results; minimized by its own button it minimizes the program, and each dialog comes
+#   back with the program restored, still modal, its keys working; Alt+O presses OK;
+# - the results take the longest text, their limit read; the picture is named for screen readers;
 # - "Fichier" -> "Quitter" ends it with status 0.
 # Wine's own messages are no failure; a crash, a hang, a wrong text or a misplaced control is.
 #   tests/windows/zav_exe_in_wine.sh ZAV.EXE PROBE.EXE REFERENCE_FOLDER win7|win10|win11 light|dark DOTS_PER_INCH
@@ -130,6 +133,29 @@ open_dialog() { # menu key, item key, form, caption pattern
     [ "$(probe enabled Form1)" = disabled ] || { echo "FAIL: the main window takes input while $3 shows"; exit 1; }
     focus_window "$dialog"
 }
+# The name a screen reader reads, as Windows's client interfaces (MSAA, UI Automation) give it.
+# Wine hands another process neither the roles nor the names the program annotates, so only
+# a name a control carries itself is checked here.
+accessible_name() { # form, control, name
+    local said
+    said=$(probe accessible "$1" "$2" | head -n 2 | tr '\n' ' ') || true
+    [[ "$said" == "MSAA \"$3\" "*"UIA \"$3\" "* ]] || { echo "FAIL: a screen reader reads $1.$2 as: $said"; exit 1; }
+    echo "$1.$2 read by MSAA and UI Automation as \"$3\""
+}
+# Minimizes by the window's own button (Wine minimizes a disabled main window only when it is
+# asked directly), then restores the program as its taskbar button does: the dialog is back,
+# modal, and has the keyboard again.
+minimize_and_restore() { # dialog, caption pattern, the window minimized
+    local dialog
+    probe minimize "$3" >/dev/null
+    wait_for "the main window after $3 was minimized with $1 open" minimized iconic Form1 || exit 1
+    probe restore Form1 >/dev/null
+    wait_for "$1 after the program was restored" shown shown "$1" || exit 1
+    [ "$(probe enabled Form1)" = disabled ] || { echo "FAIL: the main window takes input after $3 was minimized and restored"; exit 1; }
+    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -n 1) || true
+    [ -n "$dialog" ] || { echo "FAIL: no X window for $1 after the program was restored"; exit 1; }
+    focus_window "$dialog"
+}
 
 # "&Résoudre le problème" is greyed at start: its key shows no results. Whatever it did has been
 # done once the menu opened by the keys after it shows.
@@ -158,6 +184,16 @@ open_dialog alt+a a Form2 "$about"
 xdotool key Escape
 wait_for "the About box after Escape" hidden shown Form2 || exit 1
 echo "About box: closed by Enter on OK and by Escape"
+# Back from a dialog, the keyboard is in the results again, with no click into them.
+wait_for "the focus once the About box closed" Memo1 focus Form1 || exit 1
+open_dialog alt+a a Form2 "$about"
+accessible_name Form2 Image1 "SEND + MORE = MONEY et carré magique"
+minimize_and_restore Form2 "$about" Form2
+wait_for "the focus in the About box restored" Button1 focus Form2 || exit 1
+minimize_and_restore Form2 "$about" Form1
+xdotool key Escape
+wait_for "the About box after Escape, once restored" hidden shown Form2 || exit 1
+echo "About box: minimized by its button and with the main window, restored modal"
 
 run_command alt+s o send-more-max.txt "Send+More=Money -> MOY"
 run_command alt+s s send-more-max.txt "Send+More=Money -> sans optimisation"
@@ -202,6 +238,19 @@ greyed_item alt+s o send-more-max.txt "MOY without distinct letters"
 greyed_item alt+s s send-more-max.txt "sans optimisation without distinct letters"
 run_command alt+s r send-more-letters-may-repeat.txt "Send+More=Money -> Résoudre le problème, letters may repeat"
 echo "constraints dialog: OK with CheckBox1 unchecked offers only Résoudre le problème"
+# The longest text, with a carriage return before each line feed, fits the results' limit.
+longest=$references/send-more-letters-may-repeat.txt
+limit=$(probe limit Form1 Memo1)
+[ "$limit" -ge $(($(wc -c <"$longest") + $(wc -l <"$longest"))) ] ||
+    { echo "FAIL: the results take $limit characters, fewer than the longest text"; exit 1; }
+echo "the results take $limit characters"
+
+open_dialog alt+f c Form3 "$constraints"
+minimize_and_restore Form3 "$constraints" Form1
+wait_for "the focus in the constraints dialog restored" Button1 focus Form3 || exit 1
+xdotool key alt+o
+wait_for "the constraints dialog after Alt+O" hidden shown Form3 || exit 1
+echo "constraints dialog: restored modal with the main window; Alt+O presses OK"
 
 status=0
 quit_through_menu "$app" "$window" || status=1

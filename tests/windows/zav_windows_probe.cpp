@@ -13,10 +13,22 @@
 //   zav_windows_probe shown FORM               whether the window is shown
 //   zav_windows_probe enabled FORM             whether the window takes input
 //   zav_windows_probe close FORM               what a click on the title bar's close button does
+//   zav_windows_probe minimize FORM            what a click on the title bar's minimize button does,
+//                                              or, the window disabled, what Windows does to it
+//                                              (the taskbar, Win+D)
+//   zav_windows_probe restore FORM             what a click on the taskbar button of a minimized
+//                                              program does
+//   zav_windows_probe iconic FORM              whether the window is minimized
+//   zav_windows_probe limit FORM CONTROL       how many characters an EDIT takes (EM_GETLIMITTEXT)
+//   zav_windows_probe accessible FORM CONTROL  the name and role a screen reader reads, through
+//                                              MSAA (oleacc) and UI Automation
 // FORM is Form1, Form2 or Form3. A check that fails prints a FAIL line and ends with status 1.
 #include "window_texts.h"
 
+#include <initguid.h>
 #include <windows.h>
+#include <oleacc.h>
+#include <uiautomationclient.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -433,6 +445,48 @@ int MenuBar()
     return failures == 0 ? 0 : 1;
 }
 
+// What Windows's own client interfaces hand over from the program: MSAA's name and role
+// (oleacc's numbers), then UI Automation's name and control type.
+int Accessible(HWND control)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    IAccessible* object = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                             reinterpret_cast<void**>(&object)))) {
+        BSTR name = nullptr;
+        VARIANT role{};
+        object->get_accName(self, &name);
+        object->get_accRole(self, &role);
+        std::printf("MSAA \"%s\" %ld\n", name ? Narrow(name).c_str() : "", role.vt == VT_I4 ? role.lVal : -1L);
+        SysFreeString(name);
+        object->Release();
+    } else {
+        std::printf("MSAA none\n");
+    }
+    IUIAutomation* automation = nullptr;
+    IUIAutomationElement* element = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
+                                   reinterpret_cast<void**>(&automation))) &&
+        SUCCEEDED(automation->ElementFromHandle(control, &element)) && element) {
+        BSTR name = nullptr;
+        CONTROLTYPEID type = 0;
+        element->get_CurrentName(&name);
+        element->get_CurrentControlType(&type);
+        std::printf("UIA \"%s\" %d\n", name ? Narrow(name).c_str() : "", type);
+        SysFreeString(name);
+        element->Release();
+    } else {
+        std::printf("UIA none\n");
+    }
+    if (automation) {
+        automation->Release();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -478,6 +532,31 @@ int main(int argc, char* argv[])
             PostMessageW(FindForm(id), WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
         }
+        if (command == "minimize") {
+            const HWND form = FindForm(id);
+            if (IsWindowEnabled(form)) {
+                PostMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            } else {
+                ShowWindowAsync(form, SW_MINIMIZE);
+            }
+            return 0;
+        }
+        if (command == "restore") {
+            ShowWindowAsync(FindForm(id), SW_RESTORE);
+            return 0;
+        }
+        if (command == "iconic") {
+            std::printf("%s\n", IsIconic(FindForm(id)) ? "minimized" : "not minimized");
+            return 0;
+        }
+        if (argc > 3 && command == "accessible") {
+            return Accessible(FindControl(FindForm(id), id, argv[3]));
+        }
+        if (argc > 3 && command == "limit") {
+            std::printf("%lu\n", static_cast<unsigned long>(SendMessageW(
+                                      FindControl(FindForm(id), id, argv[3]), EM_GETLIMITTEXT, 0, 0)));
+            return 0;
+        }
         if (argc > 3 && command == "state") {
             return State(id, argv[3]);
         }
@@ -487,6 +566,7 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("usage: zav_windows_probe version|colours|menubar|layout FORM|focus FORM|shown FORM|enabled FORM|close FORM|"
-                "state FORM CONTROL|text FORM CONTROL\n");
+                "minimize FORM|restore FORM|iconic FORM|state FORM CONTROL|text FORM CONTROL|limit FORM CONTROL|"
+                "accessible FORM CONTROL\n");
     return 2;
 }
