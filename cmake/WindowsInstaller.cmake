@@ -46,6 +46,25 @@ set(held_clock ${CMAKE_COMMAND} -E env TZ=UTC NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_
 file(REMOVE ${OUTPUT})
 execute_process(COMMAND ${held_clock} wixl -a ${ZAV_MSI_ARCH} ${defines} -o ${OUTPUT} ${ZAV_WXS}
   WORKING_DIRECTORY ${BUILD} COMMAND_ERROR_IS_FATAL ANY)
+# The licence dialog an interactive install shows first (data/windows/licence-dialog: wixl makes
+# dialogs only from WiX's own, whose licence wants their source beside the package): its tables
+# added in msitools' table format, the licence page as its text, in RTF on one line.
+set(dialog ${OUTPUT}.dialog)
+file(REMOVE_RECURSE ${dialog})
+file(COPY ${ZAV_LICENCE_DIALOG}/ DESTINATION ${dialog} PATTERN *.in EXCLUDE)
+file(READ ${ZAV_LICENCE_PAGE} licence)
+string(REPLACE "\\" "\\\\" licence "${licence}")
+string(REPLACE "{" "\\{" licence "${licence}")
+string(REPLACE "}" "\\}" licence "${licence}")
+string(REPLACE "\t" " " licence "${licence}")
+string(REPLACE "\n" "\\par " licence "${licence}")
+set(LICENCE_RTF "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs14 ${licence}}")
+configure_file(${ZAV_LICENCE_DIALOG}/Control.idt.in ${dialog}/Control.idt @ONLY)
+execute_process(COMMAND ${held_clock} msibuild ${OUTPUT} -i ${dialog}/TextStyle.idt -i ${dialog}/Dialog.idt
+    -i ${dialog}/Control.idt -i ${dialog}/ControlEvent.idt
+    -q "INSERT INTO `InstallUISequence` (`Action`, `Condition`, `Sequence`) VALUES ('LicenceDlg', 'NOT Installed', 1290)"
+  COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE ${dialog})
 execute_process(COMMAND ${held_clock} msibuild ${OUTPUT} -s "ZAV ${VERSION}" ZAV "${template}" "${package_code}"
   COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "${OUTPUT}: ZAV ${VERSION} (${template}), ProductCode ${product_code}, UpgradeCode ${upgrade_code}, PackageCode ${package_code}")

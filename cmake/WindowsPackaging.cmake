@@ -1,7 +1,7 @@
 # The Windows downloads of one architecture: a zip with zav.exe, a short README, the licence and
 # the third-party notices, for running it without installing, and a Windows Installer package
 # (cmake/WindowsInstaller.cmake) that puts the same files under Program Files for every user,
-# with a Start-menu shortcut and its entry in the list of apps; the complete source goes beside
+# with a Start-menu shortcut and its entry in the list of apps, and shows the licence first; the complete source goes beside
 # them (cmake/Notices.cmake). zav.exe needs no DLL beside it. scripts/windows/pack.sh makes both.
 include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
 zav_add_source_packages(${CMAKE_BINARY_DIR})
@@ -18,6 +18,10 @@ set(ZAV_WINDOWS_PACKAGE ${CMAKE_BINARY_DIR}/zav-${PROJECT_VERSION}-${ZAV_WINDOWS
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt ${ZAV_NOTICES} DESTINATION .)
 
+# The installer's licence text: what is inside under which licence, where the source is, and
+# ZAV's licence (cmake/WindowsInstaller.cmake shows it in its dialog). In ASCII.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE ZAV_MIT_LICENCE)
+configure_file(${PROJECT_SOURCE_DIR}/data/windows/licence-page.txt.in ${CMAKE_BINARY_DIR}/licence-page.txt @ONLY)
 find_program(ZAV_WIXL wixl REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 zav_add_notices(zav windows)
 
@@ -36,4 +40,6 @@ set(ZAV_MSI_ARCH ${ZAV_MSI_ARCH})
 set(ZAV_MSI ${ZAV_WINDOWS_PACKAGE}.msi)
 set(ZAV_ICON ${PROJECT_SOURCE_DIR}/ui/images/zav.ico)
 set(ZAV_WXS ${PROJECT_SOURCE_DIR}/data/windows/zav.wxs)
+set(ZAV_LICENCE_DIALOG ${PROJECT_SOURCE_DIR}/data/windows/licence-dialog)
+set(ZAV_LICENCE_PAGE ${CMAKE_BINARY_DIR}/licence-page.txt)
 ")

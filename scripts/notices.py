@@ -12,7 +12,7 @@ What the build contains is read from the build itself, never listed by hand:
   notice (emscripten's runtime is built into emscripten's cache from emscripten's own sources);
 INPUTS.json (written by cmake/Notices.cmake) names them: kind, link_map, embedded_files,
 emscripten_cache. The Windows installer package adds no code or picture of anyone else's: its
-one dialog is ZAV's own (data/windows/zav.wxs).
+one dialog is ZAV's own (data/windows/licence-dialog).
 
 Every licence text a component needs is copied in; a component without one stops the build with
 its name.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installer package under Wine's msiexec, as a school's deployment tool drives it: an earlier
+# The installer package under Wine's msiexec: installed by hand, it shows its licence first,
+# and cancelled there it installs nothing. Then as a school's deployment tool drives it: an earlier
 # version installed silently (/qn), then this one over it, which must replace it in place (one
 # entry in the list of apps, this version's); zav.exe and the notices under Program Files, the
 # same bytes as built, and a shortcut in the all-users Start menu; the installed program gives
@@ -83,6 +84,20 @@ clean_up() {
     exit "$status"
 }
 trap clean_up EXIT
+
+# Installed by hand, the package shows its licence first; cancelling there installs nothing.
+"$ZAV_WINE_RUN" msiexec /i "$msi" &
+interactive=$!
+dialog=$(timeout 90 xdotool search --sync --onlyvisible --name "^ZAV $(msiinfo export "$msi" Property | tr -d '\r' |
+    sed -n 's/^ProductVersion\t//p')\$" | head -n 1) || true
+[ -n "$dialog" ] || { echo "FAIL: an interactive install showed no licence dialog within 90 s"; exit 1; }
+echo "an interactive install shows its licence dialog (window $dialog)"
+focus_window "$dialog"
+xdotool key Escape
+timeout 60 tail --pid="$interactive" -f /dev/null || { echo "FAIL: msiexec did not end within 60 s of Escape in its licence dialog"; exit 1; }
+wine_wait_until_idle 60 || true
+[ -z "$(installed_leftovers)" ] || { echo "FAIL: cancelling the licence dialog installed something: $(installed_leftovers)"; exit 1; }
+echo "cancelled there, it installed nothing"
 
 # An earlier version: the same package made with a lower version, hence another product code.
 earlier_version=0.0.1

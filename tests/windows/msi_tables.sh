@@ -6,13 +6,15 @@
 # name-based UUID of its architecture and version, and the upgrade code, fixed for each
 # architecture for as long as ZAV is, so that every later version replaces an earlier one
 # (the Upgrade table, which MajorUpgrade writes); the list of apps' name, publisher, version and
-# icon; the files, and the shortcut in the Start menu with the program's icon. Prints the tables.
-#   tests/windows/msi_tables.sh ZAV-VERSION-winNN.msi VERSION x64|x86
+# icon; the files, and the shortcut in the Start menu with the program's icon; the licence
+# dialog an interactive install shows first. Prints the tables.
+#   tests/windows/msi_tables.sh ZAV-VERSION-winNN.msi VERSION x64|x86 LICENSE
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/source-tree.sh" # SOURCE_DATE_EPOCH
 msi=${1:?path to the installer package}
 version=${2:?the project version}
 arch=${3:?x64 or x86}
+licence=${4:?the licence file the package shows}
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 table() { msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4; } # its rows, tab-separated
@@ -66,4 +68,12 @@ directory=$(field 2) name=$(field 3) target=$(field 5) icon=$(field 9)
 [ "$directory $name $icon" = "ProgramMenuFolder ZAV zav.ico" ] || fail "the shortcut is '$name' in '$directory' with icon '$icon'"
 [ "$target" = '[INSTALLDIR]zav.exe' ] || fail "the shortcut starts '$target'"
 msiinfo streams "$msi" | grep -qx 'Icon.zav.ico' || fail "the package carries no icon zav.ico"
+
+# An interactive install shows the licence dialog first, its text ZAV's licence, line by line.
+grep -q '^LicenceDlg'$'\t''NOT Installed'$'\t' <<<"$(table InstallUISequence)" || fail "an interactive install shows no licence dialog"
+licence_text=$(table Control | awk -F '\t' '$1 == "LicenceDlg" && $2 == "Licence" { print $10 }')
+while IFS= read -r line; do
+    [ -z "$line" ] || [[ "$licence_text" == *"$line"* ]] || fail "the licence dialog lacks the licence's line '$line'"
+done <"$licence"
+echo "Control: the licence dialog's text, $(wc -c <<<"$licence_text") bytes of RTF, holds every line of $(basename "$licence")"
 exit "$status"
