@@ -86,6 +86,7 @@ clean_up() {
 trap clean_up EXIT
 
 # Installed by hand, the package shows its licence first; cancelling there installs nothing.
+installed=$msi # whatever a faulty dialog lets it install, the clean-up removes
 "$ZAV_WINE_RUN" msiexec /i "$msi" &
 interactive=$!
 dialog=$(timeout 90 xdotool search --sync --onlyvisible --name "^ZAV $(msiinfo export "$msi" Property | tr -d '\r' |
@@ -98,6 +99,7 @@ timeout 60 tail --pid="$interactive" -f /dev/null || { echo "FAIL: msiexec did n
 wine_wait_until_idle 60 || true
 [ -z "$(installed_leftovers)" ] || { echo "FAIL: cancelling the licence dialog installed something: $(installed_leftovers)"; exit 1; }
 echo "cancelled there, it installed nothing"
+installed=
 
 # An earlier version: the same package made with a lower version, hence another product code.
 earlier_version=0.0.1
