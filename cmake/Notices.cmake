@@ -9,9 +9,9 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COP
 set(ZAV_NOTICES ${CMAKE_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
 set(ZAV_NOTICES_INPUTS ${CMAKE_BINARY_DIR}/notices-inputs.json)
 
-#   zav_add_notices(TARGET KIND EMBEDDED_FILES files... [INSTALLER_STUB file])
+#   zav_add_notices(TARGET KIND EMBEDDED_FILES files...)
 function(zav_add_notices target kind)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "INSTALLER_STUB" "EMBEDDED_FILES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EMBEDDED_FILES")
   set(link_map ${CMAKE_BINARY_DIR}/${target}.map)
   target_link_options(${target} PRIVATE "LINKER:-Map=${link_map}")
   set(emscripten_cache "")
@@ -28,8 +28,7 @@ function(zav_add_notices target kind)
   \"version\": \"${PROJECT_VERSION}\",
   \"link_map\": \"${link_map}\",
   \"embedded_files\": [${embedded}],
-  \"emscripten_cache\": \"${emscripten_cache}\",
-  \"installer_stub\": \"${arg_INSTALLER_STUB}\"
+  \"emscripten_cache\": \"${emscripten_cache}\"
 }
 ")
   add_custom_command(OUTPUT ${ZAV_NOTICES}

@@ -24,8 +24,11 @@ real_program=(xvfb xauth dbus-daemon xdotool xclip x11-utils)
 # AT-SPI, the benchmarks, the installed files, and the Debian package's checks.
 test_tools=(ninja-build "${real_program[@]}" qt6-wayland sway at-spi2-core python3 python3-pyatspi strace libbenchmark-dev
     appstream desktop-file-utils man-db lintian devscripts reprotest faketime diffoscope-minimal git file)
-windows=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev xz-utils
-    wine wine64 fonts-wine fonts-liberation nsis zip unzip python3 "${real_program[@]}" imagemagick git)
+# Windows: both architectures' compilers and Wines (the 32-bit one from the i386 architecture,
+# added to dpkg when missing), and wixl with its tools for the installer packages.
+windows=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
+    cmake ninja-build dpkg-dev xz-utils wine wine64 wine32:i386 fonts-wine fonts-liberation wixl msitools faketime
+    zip unzip python3 "${real_program[@]}" imagemagick git)
 web=(emscripten cmake ninja-build dpkg-dev xz-utils nodejs chromium firefox-esr webkitgtk-webdriver python3-websocket xvfb gzip git)
 npm=(npm) # the page tests' and figures' tools from the npm registry, on the machine itself
 screenshot=(imagemagick "${real_program[@]}")
@@ -72,6 +75,14 @@ would_install() { # apt-get arguments...
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# A package of another architecture (NAME:i386) needs that architecture added to dpkg first.
+for foreign in $(printf '%s\n' "${commands[@]}" | grep -o ':[a-z0-9]*' | sort -u | tr -d :); do
+    if [ "$foreign" != "$(dpkg --print-architecture)" ] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
+        needs_root "adding the $foreign architecture"
+        "${as_root[@]}" dpkg --add-architecture "$foreign"
+        read_lists
+    fi
+done
 for command in "${commands[@]}"; do
     read -r -a arguments <<<"$command"
     if ! missing=$(would_install "${arguments[@]}"); then

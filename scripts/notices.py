@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes, or checks, the third-party notices of a build that links other people's code in: the
-Windows build (zav.exe, its zip and installer) or the web build (zav.js, zav.wasm and the page).
+Windows build (zav.exe, its zip and its installer package) or the web build (zav.js, zav.wasm and the page).
 
     python3 scripts/notices.py write INPUTS.json NOTICES   writes the notices
     python3 scripts/notices.py check INPUTS.json NOTICES   fails, naming them, when the notices'
@@ -10,9 +10,9 @@ What the build contains is read from the build itself, never listed by hand:
 - the link map names every archive and object the linker took code from; each of them, and every
   data file compiled into the program, belongs to a Debian package, whose copyright file is its
   notice (emscripten's runtime is built into emscripten's cache from emscripten's own sources);
-- the installer's own code is NSIS's stub.
 INPUTS.json (written by cmake/Notices.cmake) names them: kind, link_map, embedded_files,
-emscripten_cache, installer_stub.
+emscripten_cache. The Windows installer package adds no code or picture of anyone else's: its
+one dialog is ZAV's own (data/windows/licence-dialog).
 
 Every licence text a component needs is copied in; a component without one stops the build with
 its name.
@@ -111,14 +111,6 @@ def build_components(inputs):
     for _, files_by_package in sorted(debian_files.items()):
         component = debian_component(files_by_package)
         components.setdefault(component.name, component)
-    if inputs.get("installer_stub"):
-        stub = pathlib.Path(inputs["installer_stub"])
-        owner = dpkg_query("-S", str(stub))
-        if owner is None:
-            fail(f"the installer's stub {stub} belongs to no Debian package")
-        component = debian_component({owner.split(":")[0]: {stub.name}})
-        component.where = f"the installer only, whose own code is NSIS's stub: {component.where}"
-        components.setdefault(component.name, component)
     return list(components.values())
 
 
@@ -136,14 +128,14 @@ ZAV's complete source is distributed beside the page as its Debian source packag
 zav_{inputs['version']}.dsc and zav_{inputs['version']}.tar.xz, with their SHA-256 sums in SHA256SUMS.
 How to build it again: docs/web.md inside it.
 """
-    return f"""Third-party notices for ZAV {inputs['version']} (zav.exe, its zip and its installer)
+    return f"""Third-party notices for ZAV {inputs['version']} (zav.exe, its zip and its installer package)
 
 zav.exe is ZAV's own code, under the MIT licence (LICENSE.txt), linked with the start-up code and
 runtime that Debian's MinGW-w64 puts into every Windows program it builds: the MinGW-w64 runtime
 (its C runtime start-up code and the import libraries of Windows's own DLLs) and the GCC runtime
 (libgcc and libstdc++), which GCC's Runtime Library
-Exception lets a program carry under the program's own licence. The installer's own code is
-NSIS's stub. Each is listed below as "Component:" with its notice, as Debian's copyright file of
+Exception lets a program carry under the program's own licence. The installer package adds
+nothing of anyone else's. Each is listed below as "Component:" with its notice, as Debian's copyright file of
 the package it comes from gives it.
 
 ZAV's complete source is distributed beside this build as its Debian source package,

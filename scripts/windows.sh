@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds ZAV for 64-bit Windows on this Debian machine and checks it, in one command: installs
-# what it lacks, cross-builds the native Win32 zav.exe and its test helpers with Debian's
-# MinGW-w64 into build/windows/, with the program's complete source beside it
-# (scripts/source-packages.sh), and runs the tests (tests/windows/CMakeLists.txt) in a private X
-# server (CMake workflow preset "windows"): under Wine, set to report several Windows versions,
-# at 100 % and 150 %, and on the zip and the installer, which they make with CPack and check, the
-# installer by installing, starting and uninstalling it under Wine; then builds zav.exe, the zip
-# and the installer again from the source package, in another folder, and checks they are the
+# Builds ZAV for Windows on this Debian machine and checks it, in one command: installs what it
+# lacks, then for each architecture, 64-bit x86 (CMake workflow preset "windows", into
+# build/windows/) and 32-bit x86 ("windows-32", into build/windows-32/), cross-builds the native
+# Win32 zav.exe and its test helpers with Debian's MinGW-w64, with the program's complete source
+# beside it (scripts/source-packages.sh), and runs the same tests (tests/windows/CMakeLists.txt)
+# in a private X server: under Wine (32-bit Wine, in a prefix of its own, for the 32-bit build),
+# set to report several Windows versions, at 100 % and 150 %, and on the zip and the installer
+# package, which they make (scripts/windows/pack.sh) and check, the package by installing,
+# upgrading, starting and uninstalling it with Wine's msiexec; then builds zav.exe, the zip and
+# the package of each again from the source package, in another folder, and checks they are the
 # same bytes. On an older Debian the whole command runs inside a Debian 13 root
 # (scripts/debian-13.sh), with this checkout mounted at the same place, so the outputs land here:
 # Debian 12's MinGW-w64 and Wine 8 build and run the program, but that Wine cannot report
@@ -17,37 +19,46 @@ source "$root/scripts/lib/debian-release.sh"
 run_on_debian_13 scripts/windows.sh "$@"
 
 source "$root/scripts/lib/timed-steps.sh"
-build=$root/build/windows
-# The Wine prefix every Windows test and step of this build shares (the "windows" preset names
-# it too), made anew on every run by the zav_wine_prefix test.
-export WINEPREFIX=$build/wine-prefix
 # Every time stamp in the outputs is SOURCE_DATE_EPOCH (scripts/lib/source-tree.sh): the linker
-# writes it into zav.exe, NSIS into the installer, the files carry it into both packages.
+# writes it into zav.exe, the files carry it into both packages, and the installer package's
+# dates are held at it (cmake/WindowsInstaller.cmake).
 
-# CMake's "windows" workflow: configure (afresh, so that a changed compiler is seen), build, and
-# test in a private X server, under Wine, the tests making and checking the zip and the installer.
-build_and_test() {
+# CMake's workflow of an architecture's preset: configure (afresh, so that a changed compiler is
+# seen), build, and test in a private X server, under Wine in the build's own prefix (the preset
+# names it), the tests making and checking the zip and the installer package.
+build_and_test() { # preset
+    local build=$root/build/$1
     renew_dated_outputs "$build"
-    (cd "$root" && bash tests/lib/private-x-server.sh cmake --workflow --preset windows --fresh)
+    (cd "$root" && WINEPREFIX=$build/wine-prefix bash tests/lib/private-x-server.sh cmake --workflow --preset "$1" --fresh)
 }
 
-# zav.exe, the zip and the installer, built again without the tests (scripts/lib/source-tree.sh).
-build_windows_again() { # source tree, build folder
-    (cd "$1" && cmake --preset windows -B "$2" -DBUILD_TESTING=OFF --no-warn-unused-cli >/dev/null) &&
-        cmake --build "$2" >/dev/null && bash "$root/scripts/windows/pack.sh" "$2" >/dev/null
+# zav.exe, the zip and the installer package, built again without the tests (scripts/lib/source-tree.sh).
+build_windows_again() { # preset, source tree, build folder
+    (cd "$2" && cmake --preset "$1" -B "$3" -DBUILD_TESTING=OFF --no-warn-unused-cli >/dev/null) &&
+        cmake --build "$3" >/dev/null && bash "$root/scripts/windows/pack.sh" "$3" >/dev/null
 }
-same_from_source_package() {
-    same_bytes_from_source_package "$build" build_windows_again zav.exe "$(basename "$(ls "$build"/zav-*-win64.zip)")" \
-        "$(basename "$(ls "$build"/zav-*-win64.exe)")" "zav_$zav_version.dsc" "zav_$zav_version.tar.xz"
+same_from_source_package() { # preset
+    local build=$root/build/$1
+    # shellcheck disable=SC2317 # called by same_bytes_from_source_package
+    again() { build_windows_again "$preset" "$@"; }
+    preset=$1 same_bytes_from_source_package "$build" again zav.exe \
+        "$(basename "$(ls "$build"/zav-*-win??.zip)")" "$(basename "$(ls "$build"/zav-*-win??.msi)")" \
+        "zav_$zav_version.dsc" "zav_$zav_version.tar.xz"
 }
 
 step "packages" bash "$root/scripts/install-packages.sh" windows
 # Read with Debian's own tool, which the packages bring.
 source "$root/scripts/lib/source-tree.sh"
-step "zav.exe, its tests under Wine, the zip and the installer" build_and_test
-step "the same bytes from the source package" same_from_source_package
+step "64-bit: zav.exe, its tests under Wine, the zip and the installer package" build_and_test windows
+step "32-bit: zav.exe, its tests under 32-bit Wine, the zip and the installer package" build_and_test windows-32
+step "64-bit: the same bytes from the source package" same_from_source_package windows
+step "32-bit: the same bytes from the source package" same_from_source_package windows-32
 
 echo
-echo "zav.exe: $(stat -c %s "$build/zav.exe") bytes;" \
-    "installer: $(stat -c %s "$(ls "$build"/zav-*-win64.exe)") bytes"
+for preset in windows windows-32; do
+    build=$root/build/$preset
+    echo "$preset: zav.exe $(stat -c %s "$build/zav.exe") bytes;" \
+        "$(basename "$build"/zav-*-win??.zip) $(stat -c %s "$build"/zav-*-win??.zip) bytes;" \
+        "$(basename "$build"/zav-*-win??.msi) $(stat -c %s "$build"/zav-*-win??.msi) bytes"
+done
 print_step_times

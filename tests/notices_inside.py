@@ -4,7 +4,7 @@ reading misses is missed here only if it is also missing from this table.
 
     python3 tests/notices_inside.py web NOTICES
     python3 tests/notices_inside.py windows NOTICES ZIP    (the build's notices, and those in the zip;
-                                                           the installer's are the build's bytes,
+                                                           the installer package's are the build's bytes,
                                                            which its own test checks)
 
 Each row: what must be named, and a pattern the notices must hold for it (in a component's name,
@@ -27,7 +27,8 @@ REQUIRED = {
         ("musl's licence", r"(?i)\bmusl\b"),
         ("LLVM's licence (libc++, libc++abi, compiler-rt)", r"Apache License.*\n?.*LLVM Exceptions|LLVM-exception"),
     ],
-    # A native Windows program built by MinGW-w64, linked statically, and the installer around it.
+    # A native Windows program built by MinGW-w64, linked statically (the installer package around
+    # it adds nothing of anyone else's).
     "windows": [
         ("ZAV's own licence, MIT", r"(?s)\AThird-party notices.*\bMIT\b"),
         ("the MinGW-w64 runtime", r"(?i)Component: .*mingw-w64"),
@@ -35,8 +36,6 @@ REQUIRED = {
         ("the GCC runtime's libgcc", r"Inside: .*\blibgcc\.a\b"),
         ("the GCC runtime's libstdc++", r"Inside: .*\blibstdc\+\+\.a\b"),
         ("the GCC runtime library exception", r"GCC RUNTIME LIBRARY EXCEPTION|GCC Runtime Library Exception"),
-        ("NSIS, the installer's own code", r"(?i)Component: .*\bNSIS\b"),
-        ("NSIS's zlib-style licence", r"License: Zlib"),
     ],
 }
 

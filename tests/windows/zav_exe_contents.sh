@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# What zav.exe is made of: a 64-bit Windows GUI program of at most 300 KB that imports only DLLs
+# What zav.exe is made of: a Windows GUI program of the build's architecture (FORMAT, objdump's
+# name for it: pei-x86-64 or pei-i386) of at most LARGEST_KB kilobytes that imports only DLLs
 # every Windows from 7 to 11 ships (the C and C++ runtime are linked in, so it runs from any
 # folder alone), and carries its icon, its manifest and its version information, the project's
 # version, as resources. Prints its size.
-#   tests/windows/zav_exe_contents.sh ZAV.EXE VERSION
+#   tests/windows/zav_exe_contents.sh ZAV.EXE VERSION FORMAT LARGEST_KB
 set -euo pipefail
 exe=${1:?path to zav.exe}
 expected_version=${2:?the project version}
+format=${3:?pei-x86-64 or pei-i386}
+largest_kb=${4:?the largest size allowed, in kilobytes}
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 headers=$(x86_64-w64-mingw32-objdump -p "$exe") || { echo "FAIL: objdump cannot read $exe"; exit 1; }
 
-grep -q 'file format pei-x86-64' <<<"$headers" || fail "not a 64-bit Windows executable"
+grep -q "file format $format\$" <<<"$headers" || fail "not a Windows executable of the format $format"
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
 
 # DLLs that Windows 7 SP1 already ships and every later Windows keeps. libgcc's, libstdc++'s or
@@ -28,7 +31,7 @@ done
 echo "imports: $(tr '\n' ' ' <<<"$imports")"
 
 size=$(stat -c %s "$exe")
-[ "$size" -le $((300 * 1024)) ] || fail "zav.exe is $size bytes, more than 300 KB"
+[ "$size" -le $((largest_kb * 1024)) ] || fail "zav.exe is $size bytes, more than $largest_kb KB"
 
 # Resource types 0x03 (icon), 0x0e (icon group), 0x10 (version) and 0x18 (manifest): the entries
 # of the type table, the first level of objdump's listing of the resource directory.
