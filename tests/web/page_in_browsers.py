@@ -15,9 +15,13 @@ keyboard  keys only from load to end: the menu bar entered by Alt alone, F10, Ta
 phone     a 360 x 640 screen (touch where the engine can emulate it); tablet: 768 x 1024. The
           windows and every open menu whole on screen, the About box not cut, every command,
           check box and button by taps, a tap outside an open menu closing it.
-offline   after one visit, the server stopped: the page opens and every command runs; the
-          footer's links open their files, never the page; a changed file is never kept; a new
-          version is served whole at the next visit.
+offline   after one visit, the server stopped: the page opens, by its folder and by its
+          index.html, and every command runs; the footer's links open their files, never the page;
+          a changed file is never kept; a new version is served whole at the next visit; a version
+          deployed while two pages are open is offered in French, loaded whole when chosen while
+          the other page goes on working, and « Rouvrir ZAV » opens the newest; a page whose
+          index.html a host changed works online and says once in its footer that it will not
+          open offline.
 older     the page as the oldest browsers it serves get it (tests/web/older_browser.js, run before
           its first script, takes away what they lack: checkVisibility, closedby, CloseWatcher,
           requestClose, popover, navigator.keyboard, userAgentData, CSS zoom): the keyboard mode,
