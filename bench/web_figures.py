@@ -5,7 +5,8 @@ a real web host serves it:
 - the time from navigation to the menu bar there and working, with Lighthouse's mobile settings
   applied to the browser (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up, CPU 4 times slower);
 - Lighthouse's scores on its mobile preset (performance, accessibility, best practices);
-- each solving command's time in the page (the menu item's click handler, search and drawing);
+- each solving command's time in the page (the menu item's click handler, search and drawing),
+  with each build of the core (with and without WebAssembly's vector instructions);
 - the searches built for the web under Node.js beside the same searches built natively.
 
     python3 bench/web_figures.py PAGE_FOLDER [--native SEARCH_TIMES --web SEARCH_TIMES_JS]
@@ -127,18 +128,32 @@ def lighthouse(cli, url):
     return scores, metrics
 
 
-def command_times(url, rounds, cpu_slowdown=1):
+# The two builds of the core: the page's own choice in this Chromium (with vector instructions),
+# and the other, chosen by the page where WebAssembly refuses vector instructions, as in Safari 15.
+HEAVIEST = "Résoudre le problème"
+CORES = (("zav.wasm", ""), ("zav-no-simd.wasm", "WebAssembly.validate = () => false;"))
+FETCHED_CORE_JS = """[...performance.getEntriesByType('resource')].map(e => new URL(e.name).pathname.split('/').pop())
+    .filter(name => name.endsWith('.wasm')).join(' ')"""
+
+
+def command_times(url, rounds, cpu_slowdown=1, core=CORES[0]):
     browser = Browser()
     try:
+        name, refusal = core
+        if refusal:
+            browser.send("Page.addScriptToEvaluateOnNewDocument", source=refusal)
         browser.send("Emulation.setCPUThrottlingRate", rate=cpu_slowdown)
         browser.navigate(url)
         browser.wait_for("the page ready", READY_JS)
+        fetched = browser.evaluate(FETCHED_CORE_JS)
+        if fetched != name:
+            raise SystemExit(f"the page fetched {fetched!r}, not {name} alone")
         timing = "(id => { const t = performance.now(); document.getElementById(id).click(); return performance.now() - t; })"
         rows = [(name, [browser.evaluate(f"{timing}('{item}')") for _ in range(rounds)]) for name, item in COMMANDS]
         # Letters may repeat: the constraints dialog's box unchecked and OK.
         browser.evaluate("document.getElementById('Contraintes1').click(); document.getElementById('Form3-CheckBox1').click();"
                          " document.querySelector('#Form3-Button1').click()")
-        rows.append(("Résoudre le problème", [browser.evaluate(f"{timing}('Rsoudreleproblme1')") for _ in range(rounds)]))
+        rows.append((HEAVIEST, [browser.evaluate(f"{timing}('Rsoudreleproblme1')") for _ in range(rounds)]))
         return rows
     finally:
         browser.close()
@@ -171,11 +186,19 @@ def main():
             print(f"Lighthouse, mobile: {', '.join(f'{k} {v}' for k, v in scores.items())}; "
                   f"{', '.join(f'{k} {v}' for k, v in metrics.items())}")
         if not arguments.qt_page:
-            print(f"each solving command in the page, median of {arguments.rounds}; then with Lighthouse's mobile CPU:")
-            slowed = dict(command_times(server.url, arguments.rounds, CPU_SLOWDOWN))
-            for name, times in command_times(server.url, arguments.rounds):
-                print(f"  {name:40} {statistics.median(times):7.1f} ms (max {max(times):.1f})"
-                      f"  {statistics.median(slowed[name]):7.1f} ms")
+            heaviest = {}
+            for core in CORES:
+                print(f"each solving command in the page with {core[0]}, median of {arguments.rounds};"
+                      " then with Lighthouse's mobile CPU:")
+                slowed = dict(command_times(server.url, arguments.rounds, CPU_SLOWDOWN, core))
+                unslowed = dict(command_times(server.url, arguments.rounds, 1, core))
+                for name, times in unslowed.items():
+                    print(f"  {name:40} {statistics.median(times):7.1f} ms (max {max(times):.1f})"
+                          f"  {statistics.median(slowed[name]):7.1f} ms")
+                heaviest[core[0]] = (statistics.median(unslowed[HEAVIEST]), statistics.median(slowed[HEAVIEST]))
+            (simd, simd_slowed), (plain, plain_slowed) = heaviest.values()
+            print(f"{HEAVIEST}, with vector instructions against without: {simd / plain:.2f} times the time,"
+                  f" {simd_slowed / plain_slowed:.2f} with Lighthouse's mobile CPU")
     finally:
         server.close()
 

@@ -10,6 +10,13 @@ file(COPY ${SOURCE_DIR}/zav-page.js ${SOURCE_DIR}/zav-page.css ${SOURCE_DIR}/man
   ${IMAGES_DIR}/title.bmp ${IMAGES_DIR}/title@2x.png ${IMAGES_DIR}/zav-32.png ${IMAGES_DIR}/zav-128.png
   ${IMAGES_DIR}/zav-256.png ${NOTICES_DIR}/LICENSE.txt ${NOTICES_DIR}/THIRD-PARTY-NOTICES.txt
   DESTINATION ${PAGE_DIR})
+# The core without vector instructions: its own zav.wasm, under the glue both builds share.
+file(COPY_FILE ${NO_SIMD_DIR}/zav.wasm ${PAGE_DIR}/zav-no-simd.wasm ONLY_IF_DIFFERENT)
+file(SHA256 ${PROGRAM_DIR}/zav.js glue)
+file(SHA256 ${NO_SIMD_DIR}/zav.js no_simd_glue)
+if(NOT glue STREQUAL no_simd_glue)
+  message(FATAL_ERROR "the two builds of the core need two zav.js: the page loads one")
+endif()
 
 # A versioned address: the file's name and the start of its SHA-256.
 function(versioned_address file variable)
@@ -26,6 +33,7 @@ endif()
 
 versioned_address(zav.js ZAV_JS)
 versioned_address(zav.wasm ZAV_WASM)
+versioned_address(zav-no-simd.wasm ZAV_NO_SIMD_WASM)
 versioned_address(zav-page.js ZAV_PAGE_JS)
 versioned_address(zav-page.css ZAV_PAGE_CSS)
 configure_file(${SOURCE_DIR}/index.html.in ${PAGE_DIR}/index.html @ONLY)
@@ -38,7 +46,7 @@ foreach(file IN LISTS kept)
   set(address ${file})
   if(file STREQUAL "index.html")
     set(address "./") # the page's own address stands for index.html
-  elseif(file MATCHES "^(zav\\.js|zav\\.wasm|zav-page\\.js|zav-page\\.css)$")
+  elseif(file MATCHES "^(zav\\.js|zav\\.wasm|zav-no-simd\\.wasm|zav-page\\.js|zav-page\\.css)$")
     versioned_address(${file} address)
   endif()
   list(APPEND files "[\"${address}\", \"${digest}\"]")

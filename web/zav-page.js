@@ -590,7 +590,7 @@
             return;
         }
         const again = element("button", {type: "button"}, "Rouvrir ZAV");
-        again.addEventListener("click", () => location.reload());
+        again.addEventListener("click", loadNewest);
         desktop.append(element("p", {class: "closed-note", role}, note, again));
         again.focus();
     }
@@ -641,6 +641,78 @@
         if (fromOwnCode(null, event.reason)) failed(String(event.reason?.message ?? event.reason));
     });
 
+    // ---- Offline, and new versions -------------------------------------------------------
+
+    let takingOver = false;     // this page asked a new version's worker to take over
+
+    // The worker that keeps the page for use offline, told which build of the core this page
+    // fetches. A page it cannot keep (a file that is not this version's: a host or a proxy changed
+    // it) works all the same and says so; a newer version that the worker has made ready is
+    // offered, to be loaded whole when the user chooses it.
+    function keepForOffline() {
+        const core = (fileAddresses["zav.wasm"] ?? "zav.wasm").split("?")[0];
+        navigator.serviceWorker.addEventListener("controllerchange", () => {
+            if (takingOver) location.reload();
+            else offerNewVersion(); // another page of this version let the new one take over
+        });
+        navigator.serviceWorker.register(`sw.js?core=${encodeURIComponent(core)}`).then(registration => {
+            watchInstalling(registration);
+            registration.addEventListener("updatefound", () => watchInstalling(registration));
+            if (registration.waiting && navigator.serviceWorker.controller) offerNewVersion();
+            if (!registration.installing && !registration.waiting && !registration.active) sayNotKeptOffline();
+            // A page served by its worker looks for a newer version (offline, it finds none).
+            if (navigator.serviceWorker.controller) registration.update().catch(() => {});
+        }, sayNotKeptOffline);
+    }
+
+    // A worker being installed: once installed beside the one this page has, a new version is
+    // ready; given up before that (a file not this version's), this page is not kept, if no other
+    // version of it is.
+    function watchInstalling(registration) {
+        const worker = registration.installing;
+        worker?.addEventListener("statechange", () => {
+            if (worker.state === "installed" && navigator.serviceWorker.controller) offerNewVersion();
+            const givenUp = worker.state === "redundant" && !registration.installing && !registration.waiting;
+            if (givenUp && !registration.active) sayNotKeptOffline();
+        });
+    }
+
+    // Said once, quietly, in the footer: the page works, but will not open without the network.
+    function sayNotKeptOffline() {
+        if (document.getElementById("not-kept")) return;
+        document.querySelector("footer").append(element("span", {id: "not-kept"},
+            " · Cette page ne pourra pas s’ouvrir sans le réseau : elle n’a pas pu être gardée pour l’usage hors ligne."));
+    }
+
+    function offerNewVersion() {
+        if (document.getElementById("new-version")) return;
+        const reload = element("button", {type: "button"}, "Recharger");
+        reload.addEventListener("click", loadNewest);
+        document.body.prepend(element("p", {id: "new-version", role: "status"},
+                                      "Une nouvelle version de ZAV est prête — ", reload));
+    }
+
+    // The newest version the site has, whole: its worker, once installed, takes over (the page
+    // then loads anew from it); with none, or none ready, the page as the site serves it.
+    async function loadNewest() {
+        const registration = await navigator.serviceWorker?.getRegistration().catch(() => null);
+        await registration?.update().catch(() => {}); // offline: the version kept
+        const next = registration?.installing ?? registration?.waiting;
+        if (next && navigator.serviceWorker.controller) {
+            await new Promise(settled => {
+                const check = () => { if (next.state !== "installing") settled(); };
+                next.addEventListener("statechange", check);
+                check();
+            });
+            if (next.state === "installed") {
+                takingOver = true;
+                next.postMessage("take over");
+                return;
+            }
+        }
+        location.reload();
+    }
+
     navigator.keyboard?.getLayoutMap?.().then(map => {
         layoutMap = map;
         if (menus.length) drawKeyShortcuts();
@@ -673,7 +745,5 @@
         if (unbuilt) throw new Error(unbuilt);
         start(module);
     }).catch(error => failed(String(error?.message ?? error)));
-    if ("serviceWorker" in navigator) {
-        window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
-    }
+    if ("serviceWorker" in navigator) window.addEventListener("load", keepForOffline);
 })();

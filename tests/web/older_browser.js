@@ -48,6 +48,14 @@
     CSS.supports = function (...query) {
         return /^\s*\(?\s*zoom\b/i.test(String(query[0])) ? false : supports.apply(CSS, query);
     };
+    // WebAssembly's vector instructions (Safari 16.4): a module whose code holds their prefix, or
+    // whose types hold their value type, does not validate (a crude reading, never too lenient).
+    const validate = WebAssembly.validate;
+    WebAssembly.validate = bytes => {
+        const seen = ArrayBuffer.isView(bytes) ? new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength)
+                                               : new Uint8Array(bytes);
+        return !seen.some(byte => byte === 0xfd || byte === 0x7b) && validate(bytes);
+    };
     // An attribute the browser does not know does nothing: closedby is as good as not set.
     const setAttribute = Element.prototype.setAttribute;
     Element.prototype.setAttribute = function (name, value) {

@@ -25,9 +25,13 @@ phone     a 360 x 640 screen (touch where the engine can emulate it); tablet: 76
           the engine can have it) the older kind of CSS zoom: every window and menu whole as
           drawn, nothing to scroll sideways, every button reached by a tap where it is drawn;
           and the screen narrowed after load.
-offline   after one visit, the server stopped: the page opens and every command runs; the
-          footer's links open their files, never the page; a changed file is never kept; a new
-          version is served whole at the next visit.
+offline   after one visit, the server stopped: the page opens, by its folder and by its
+          index.html, and every command runs; the footer's links open their files, never the page;
+          a changed file is never kept; a new version is served whole at the next visit; a version
+          deployed while two pages are open is offered in French, loaded whole when chosen while
+          the other page goes on working, and « Rouvrir ZAV » opens the newest; a page whose
+          index.html a host changed works online and says once in its footer that it will not
+          open offline.
 older     the page as the oldest browsers it serves get it (tests/web/older_browser.js, run before
           its first script, takes away what they lack: checkVisibility, closedby, CloseWatcher,
           requestClose, popover, navigator.keyboard, userAgentData, CSS zoom): the keyboard mode,
@@ -884,6 +888,7 @@ def copy_without_worker(folder):
 def older(page, url):
     page.open(url)
     expect(page.js(OLDER_LACKS), "the page sees none of what the oldest browsers lack")
+    one_core_fetched(page, "zav-no-simd.wasm")
     keyboard(page, url, None)
     touch(page, url, 320, 568, None)
     touch(page, url, 768, 1024, None)
@@ -1115,6 +1120,9 @@ def offline(page, folder):
         expect(not by_worker, f"the worker leaves what it does not keep to the network ({by_worker})")
         browser.clear_errors()  # the failed fetch, which was the point
         run_every_command(page, "offline")
+        page.open(url + "index.html")
+        expect(page.js("navigator.serviceWorker.controller !== null && document.querySelector('.window') !== null"),
+               "offline, the page's index.html opens it too, from what it kept")
 
         # A version whose file does not match its digest (a damaged copy, a host that rewrites
         # files) is never kept: the version before stays.
@@ -1164,9 +1172,135 @@ def offline(page, folder):
         names = kept_files(browser)
         expect(len(names) == 1 and names[0] == f"zav {url} new",
                f"the new version alone is kept, in the cache of this copy of ZAV ({names})")
+        new_version_offered(page, site, server.url)
         server.close()
     finally:
         shutil.rmtree(site, ignore_errors=True)
+
+
+def deploy(served, version):
+    """A new version of the page in SERVED, as the build would make it: index.html (marked with
+    VERSION) and zav-page.js changed, each asked for and kept by its digest, dated later than the
+    version before. Returns zav-page.js's new address."""
+    # Later, by the whole seconds a server's "changed since?" is answered by, than the version
+    # before, even where that was dated ahead of now.
+    later = max([time.time()] + [path.stat().st_mtime for path in served.iterdir()]) + 2
+    script = (served / "zav-page.js").read_bytes() + f"// {version}\n".encode()
+    (served / "zav-page.js").write_bytes(script)
+    digest = hashlib.sha256(script).hexdigest()
+    address = f"zav-page.js?v={digest[:16]}"
+    index = (served / "index.html").read_text(encoding="utf-8")
+    index = re.sub(r'zav-page\.js\?v=[0-9a-f]+', address, index)
+    index = re.sub(r'<main id="desktop"[^>]*>', f'<main id="desktop" data-version="{version}">', index)
+    (served / "index.html").write_text(index, encoding="utf-8")
+    sw = (served / "sw.js").read_text(encoding="utf-8")
+    sw = re.sub(r'\["\./", "[0-9a-f]+"\]', f'["./", "{hashlib.sha256(index.encode()).hexdigest()}"]', sw)
+    sw = re.sub(r'\["zav-page\.js\?v=[0-9a-f]+", "[0-9a-f]+"\]', f'["{address}", "{digest}"]', sw)
+    (served / "sw.js").write_text(re.sub(r'const VERSION = "[^"]*"', f'const VERSION = "{version}"', sw),
+                                  encoding="utf-8")
+    for name in ("sw.js", "index.html", "zav-page.js"):
+        os.utime(served / name, (later, later))
+    return address
+
+
+# Two pages of ZAV open at once, in frames of one page of the site (outside ZAV's scope), which
+# stays open throughout: each frame is a page of the worker's, as a tab is.
+TWO_PAGES = "<!DOCTYPE html><title>Deux</title><link rel=icon href='data:,'>" \
+    "<iframe id=first src='zav/' width=600 height=700></iframe><iframe id=second src='zav/' width=600 height=700></iframe>"
+
+
+def in_frame(frame, expression):
+    return f"(document => {expression})(document.getElementById({frame!r}).contentDocument)"
+
+
+def new_version_offered(page, site, site_url):
+    """A version deployed while ZAV is open: the open page offers it, in French, once the page is
+    opened again online; choosing it loads it whole while another page of the old version goes on
+    working; and « Rouvrir ZAV » loads the newest."""
+    browser = page.browser
+    served = site / "zav"
+    (site / "two.html").write_text(TWO_PAGES, encoding="utf-8")
+    browser.navigate(site_url + "two.html")
+    ready = lambda frame: in_frame(frame, "document?.documentElement?.dataset.ready !== undefined"
+                                          " && document.getElementById('desktop').dataset.version === 'new'")
+    browser.wait_for("both pages of ZAV ready, the version before", f"{ready('first')} && {ready('second')}")
+    offer = lambda frame: in_frame(frame, "document.getElementById('new-version')?.textContent ?? null")
+    expect(browser.evaluate(f"{offer('first')} === null"), "no new version offered while there is none")
+    address = deploy(served, "3")
+    # Opened again online (the page reloaded): the worker finds the new version and makes it ready.
+    browser.evaluate("document.getElementById('first').contentWindow.location.reload() ?? true")
+    said = browser.wait_for("the new version offered", offer("first"), 60)
+    expect(said == "Une nouvelle version de ZAV est prête — Recharger"
+           and browser.evaluate(in_frame("first", "document.getElementById('desktop').dataset.version === 'new'")),
+           f"the open page says a new version is ready, and stays the version it is ({said!r})")
+    browser.evaluate(in_frame("first", "document.querySelector('#new-version button').click() ?? true"))
+    browser.wait_for("the new version loaded", in_frame(
+        "first", "document?.documentElement?.dataset.ready !== undefined && document.getElementById('desktop')?"
+                 ".dataset.version === '3'"), 60)
+    scripts = browser.evaluate(in_frame("first", "[...document.scripts].map(s => s.getAttribute('src'))"
+                                                 ".filter(Boolean).join(' ')"))
+    loaded = browser.evaluate(in_frame("first", "document.defaultView.performance.getEntriesByType('resource')"
+                                                ".map(e => e.name).filter(n => n.includes('zav-page.js')).join(' ')"))
+    expect(address in scripts.split() and loaded.endswith(address) and loaded.count("zav-page.js") == 1,
+           f"chosen, the new version is loaded whole: its own zav-page.js ({loaded})")
+    # The other page, of the old version, goes on working, and is offered the new one too.
+    browser.evaluate(in_frame("second", "document.getElementById('Mthode11').click() ?? true"))
+    page.compare("the old version's other page, after the new one took over",
+                 browser.evaluate(in_frame("second", "document.getElementById('Form1-Memo1').value")),
+                 "send-more-max.txt")
+    expect(browser.wait_for("the other page offered the new version", offer("second")),
+           "the old version's other page is offered the new one")
+    # Closed by Quitter, a page opens again as the newest version the site has.
+    deploy(served, "4")
+    browser.evaluate(in_frame("first", "document.getElementById('Quitter1').click() ?? true"))
+    browser.evaluate(in_frame("first", "[...document.querySelectorAll('button')].find(b => b.textContent"
+                                       " === 'Rouvrir ZAV').click() ?? true"))
+    try:
+        browser.wait_for("the newest version opened again", in_frame(
+            "first", "document?.documentElement?.dataset.ready !== undefined && document.getElementById('desktop')?"
+                     ".dataset.version === '4'"), 60)
+        ok("« Rouvrir ZAV » opens the newest version")
+    except PageError as error:
+        shown = browser.evaluate(in_frame("first", "document.getElementById('desktop')?.dataset.version ?? null"))
+        fail(f"{error} (version shown: {shown}; installing, waiting, active: {registration(browser, site_url + 'zav/')}; kept: {kept_files(browser)})")
+
+
+# An index.html changed by a host or a proxy on its way (a script of its own put in): it is not
+# this version's, so the worker cannot keep the page.
+ALTERED_INDEX = ("</body>", "<script>/* ajouté en route */</script>\n</body>")
+
+
+def not_kept_offline(page, folder):
+    """A page the worker cannot keep for use offline works online all the same and says so, once,
+    in its footer."""
+    browser = page.browser
+    served = Path(tempfile.mkdtemp(prefix="zav-not-kept-")) / "zav"
+    try:
+        shutil.copytree(folder, served)
+        index = (served / "index.html").read_text(encoding="utf-8")
+        (served / "index.html").write_text(index.replace(*ALTERED_INDEX), encoding="utf-8")
+        server = StaticServer(served.parent)
+        try:
+            page.open(server.url + "zav/")
+            said = browser.wait_for("the footer's note", "document.querySelector('footer #not-kept')?.textContent", 60)
+            expect("ne pourra pas s’ouvrir sans le réseau" in said and page.js(
+                "document.querySelectorAll('#not-kept').length === 1 && navigator.serviceWorker.controller === null"),
+                f"a page the worker cannot keep says so once, in its footer ({said!r})")
+            run_every_command(page, "a page not kept for use offline")
+            expect(page.js("document.querySelectorAll('#not-kept').length === 1"
+                           " && document.querySelectorAll('[role=alert]').length === 0"), "and said it only once")
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(served.parent, ignore_errors=True)
+
+
+def one_core_fetched(page, name):
+    """Of the two builds of the core, the page asked for NAME alone (WebKit lists its preload and
+    the fetch that uses it as two requests of it)."""
+    fetched = page.js("performance.getEntriesByType('resource').map(e => new URL(e.name).pathname.split('/').pop())"
+                      ".filter(n => n.endsWith('.wasm')).join(' ')")
+    expect(set(fetched.split()) == {name}, f"the page fetched one build of the core, {name} ({fetched})")
 
 
 # ---- A failure after the start ---------------------------------------------------------------
@@ -1352,9 +1486,10 @@ def main():
               else copy_without_worker(arguments.page) if arguments.mode == "menubar" else arguments.page)
     servers = [] if arguments.mode in ("offline", "failure") else [StaticServer(served)]
     modes = {
-        "offline": lambda: offline(page, arguments.page),
+        "offline": lambda: (offline(page, arguments.page), not_kept_offline(page, arguments.page)),
         "failure": lambda: failure(page, arguments.page),
-        "keyboard": lambda: keyboard(page, servers[0].url, arguments.screenshots),
+        "keyboard": lambda: (keyboard(page, servers[0].url, arguments.screenshots),
+                             one_core_fetched(page, "zav.wasm")),
         "menubar": lambda: menubar(page, servers[0].url),
         "phone": lambda: touch(page, servers[0].url, 360, 640, arguments.screenshots),
         "tablet": lambda: touch(page, servers[0].url, 768, 1024, arguments.screenshots),
