@@ -29,7 +29,7 @@ test_tools=(ninja-build "${real_program[@]}" qt6-wayland sway at-spi2-core pytho
 windows=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
     cmake ninja-build dpkg-dev xz-utils wine wine64 wine32:i386 fonts-wine fonts-liberation wixl msitools faketime
     zip unzip python3 "${real_program[@]}" imagemagick git)
-web=(emscripten cmake ninja-build dpkg-dev xz-utils nodejs chromium firefox-esr webkitgtk-webdriver python3-websocket xvfb gzip git)
+web=(emscripten esbuild cmake ninja-build dpkg-dev xz-utils nodejs chromium firefox-esr webkitgtk-webdriver python3-websocket xvfb gzip git)
 npm=(npm) # the page tests' and figures' tools from the npm registry, on the machine itself
 screenshot=(imagemagick "${real_program[@]}")
 startup=(g++ libxdamage-dev "${real_program[@]}")

@@ -5,11 +5,19 @@
 # comma-separated, from web/CMakeLists.txt) with its SHA-256, and a digest of them all.
 file(MAKE_DIRECTORY ${PAGE_DIR})
 string(REPLACE "," ";" kept "${KEPT}")
-file(COPY ${SOURCE_DIR}/zav-page.js ${SOURCE_DIR}/zav-page.css ${SOURCE_DIR}/manifest.webmanifest
+file(COPY ${SOURCE_DIR}/manifest.webmanifest
   ${PROGRAM_DIR}/zav.js ${PROGRAM_DIR}/zav.wasm
   ${IMAGES_DIR}/title.bmp ${IMAGES_DIR}/title@2x.png ${IMAGES_DIR}/zav-32.png ${IMAGES_DIR}/zav-128.png
   ${IMAGES_DIR}/zav-256.png ${NOTICES_DIR}/LICENSE.txt ${NOTICES_DIR}/THIRD-PARTY-NOTICES.txt
   DESTINATION ${PAGE_DIR})
+# The script and the style sheet as served: without comments and blank space (ESBUILD).
+foreach(file zav-page.js zav-page.css)
+  execute_process(COMMAND ${ESBUILD} ${SOURCE_DIR}/${file} --minify-whitespace --legal-comments=none
+    --log-level=warning --outfile=${PAGE_DIR}/${file} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "esbuild could not read ${file}")
+  endif()
+endforeach()
 # The core without vector instructions: its own zav.wasm, under the glue both builds share.
 file(COPY_FILE ${NO_SIMD_DIR}/zav.wasm ${PAGE_DIR}/zav-no-simd.wasm ONLY_IF_DIFFERENT)
 file(SHA256 ${PROGRAM_DIR}/zav.js glue)
